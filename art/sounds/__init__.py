@@ -1,0 +1,1 @@
+"""Synthesises every sound effect, voice and piece of music."""
