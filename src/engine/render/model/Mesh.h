@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Material.h"
+
+namespace qh {
+
+/// One corner of a mesh, as the shaders read it.
+struct Vertex {
+    using Bytes = std::array<std::uint8_t, 4>;
+
+    Vec3 position;
+    Vec3 normal = kUp;
+    Bytes color{255, 255, 255, 255};  ///< sRGB.
+    Vec2 uv;
+    Vec2 lightUv;
+    Bytes bones{};
+    Bytes weights{};  ///< On a skinned mesh they add up to 255.
+};
+
+/// The triangles of a mesh that share a material.
+struct MeshPart {
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+    Material material;
+};
+
+/// How a skinned mesh hangs on one of its bones.
+struct MeshBone {
+    Mat4 inverseBind{1};  ///< From the mesh's space to the bone's.
+    Bounds reach;         ///< Of the vertices that the bone moves, in the bone's space.
+};
+
+/// Triangles whose front faces run clockwise.
+struct Mesh {
+    static constexpr std::size_t kMostBones = 128;
+
+    /// The mesh of a model's node: "models/dog.glb#Body".
+    static Mesh Load(const std::string& name);
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<MeshPart> parts;
+    std::vector<MeshBone> bones;  ///< Empty unless the mesh is skinned.
+    Bounds bounds;
+};
+
+}  // namespace qh
