@@ -1,6 +1,6 @@
-#include "engine/math/Math.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/math/Math.h"
 
 namespace qh {
 namespace {
@@ -13,7 +13,7 @@ TEST(Math, TheWorldIsLeftHanded) {
 }
 
 TEST(Math, EulerAnglesGiveTheRotationBack) {
-    for (const Vec3 angles : {Vec3(10, 20, 30), Vec3(-80, 200, 5), Vec3(90, 45, 10), Vec3(0, -1, 0)}) {
+    for (const Vec3& angles : {Vec3(10, 20, 30), Vec3(-80, 200, 5), Vec3(90, 45, 10), Vec3(0, -1, 0)}) {
         EXPECT_LT(Angle(Euler(EulerAngles(Euler(angles))), Euler(angles)), 0.05F);
     }
 }

@@ -1,0 +1,79 @@
+#include "engine/Engine.h"
+
+#include "engine/data/Assets.h"
+#include "engine/data/Scenes.h"
+#include "engine/scene/DelayedCalls.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Routines.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+namespace qh {
+namespace {
+
+template <class Call>
+void Broadcast(const Call& call) {
+    for (const Ref<Component>& component : FindAll<Component>()) {
+        Guarded(*component, [&] { call(*component); });
+    }
+}
+
+}  // namespace
+
+Engine::Engine(const EngineSettings& settings) {
+    EndRunLocals();
+    SetContentFolder(settings.contentDir);
+    RunLocal<RandomStream>() = RandomStream(settings.seed);
+}
+
+Engine::~Engine() {
+    World::Current().DestroyEverything();
+    EndRunLocals();
+}
+
+void Engine::Tick(float seconds) {
+    World& world = World::Current();
+    auto& routines = RunLocal<Routines>();
+
+    Scenes::Current().Advance();
+    Time::Clock().BeginFrame(seconds);
+    // 1. Input is sampled; pointer events go to the interface.
+
+    world.RunFirstFrames();
+
+    while (Time::Clock().BeginPhysicsStep()) {
+        world.Run(Step::PhysicsStep);
+        // 3. Simulation and contacts.
+        routines.Resume(Routines::Moment::PhysicsStep);
+    }
+
+    world.Run(Step::Frame);
+
+    RunLocal<DelayedCalls>().CallDue();
+    routines.Resume(Routines::Moment::Frame);
+
+    // 6. Animation, then inverse kinematics.
+
+    world.Run(Step::AfterFrame);
+
+    // What was shown in this frame is set up before it is first seen.
+    world.RunFirstFrames();
+    // 8. Layout and drawing.
+
+    routines.Resume(Routines::Moment::EndOfFrame);
+    world.Sweep();
+    // 9. The store's commit.
+}
+
+void Engine::SetPaused(bool value) {
+    if (paused != value) {
+        paused = value;
+        Broadcast([value](Component& component) { component.Paused(value); });
+    }
+}
+
+void Engine::Quit() {
+    Broadcast([](Component& component) { component.Quitting(); });
+}
+
+}  // namespace qh
