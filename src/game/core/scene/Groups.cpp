@@ -1,0 +1,58 @@
+#include "game/core/scene/Groups.h"
+
+#include "engine/data/Description.h"
+
+namespace qh {
+
+REGISTER_COMPONENT(Groups);
+
+void Groups::ObjectGroup::Describe(Description<ObjectGroup>& group) {
+    group.Field("name", &ObjectGroup::name).Field("objects", &ObjectGroup::objects);
+}
+
+void Groups::ObjectGroup::Paste() {
+    if (const auto& copied = copiedGroup()) {
+        name = copied->name;
+        objects = copied->objects;
+    }
+}
+
+void Groups::Describe(Description<Groups>& described) {
+    described.Field("groups", &Groups::groups);
+}
+
+std::optional<Groups::ObjectGroup>& Groups::copiedGroup() {
+    return RunLocal<std::optional<ObjectGroup>>();
+}
+
+void Groups::Init() {
+    MonoSingleton::Init();
+    for (size_t i = 0; i < groups.size(); ++i) {
+        groups[i].copypaster.onPaste = {this, [this, i] { groups.at(i).Paste(); }};
+    }
+}
+
+void Groups::SetGroupState(std::string_view group, bool state) const {
+    for (const ObjectGroup& each : groups) {
+        if (each.name != group) {
+            continue;
+        }
+        for (const Ref<SceneObject>& object : each.objects) {
+            if (object) {
+                object->SetActive(state);
+            }
+        }
+    }
+}
+
+const std::vector<Ref<SceneObject>>* Groups::GetGroup(std::string_view name) const {
+    const auto found = std::ranges::find(groups, name, &ObjectGroup::name);
+    return found != groups.end() ? &found->objects : nullptr;
+}
+
+Ref<SceneObject> Groups::FirstOf(std::string_view name) const {
+    const auto* objects = GetGroup(name);
+    return objects != nullptr && !objects->empty() ? objects->front() : nullptr;
+}
+
+}  // namespace qh
