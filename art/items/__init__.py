@@ -1,0 +1,1 @@
+"""Everything that the mother can take into her hands."""

@@ -1,0 +1,1 @@
+"""Fixtures that move or are switched, and what ends up on the floor."""

@@ -1,0 +1,105 @@
+"""Parts of the house that move or play."""
+
+import numpy as np
+
+from kit import maths
+from kit import palette as c
+from kit.mesh import merge
+from kit.node import GLOSSY, MATTE, UNLIT, Node
+from kit.recipes import model
+from kit.shapes import ball, box, card_outline, flat, lathe, limb, slab, tube
+from kit.things import AXIS_FORWARD, FACE_UP, around, banded, dot, thing
+
+DOOR_WIDTH, DOOR_HEIGHT, DOOR_DEPTH = 1.8, 3.0, 0.09
+HANDLE = np.array([DOOR_WIDTH - 0.17, 1.42, DOOR_DEPTH / 2])
+SIGN = np.array([DOOR_WIDTH / 2, 2.2, DOOR_DEPTH / 2 + 0.052])
+
+
+def padlock():
+    shackle = [(0.085, 0.05), *maths.arc(0.085, 0, 180, 6, (0, 0.17)), (-0.085, 0.05)]
+    keyhole = dot(0.028, c.COCOA, (0, 0.015, 0.047)) + flat([(-0.022, -0.06), (0.022, -0.06), (0, 0.03)], c.COCOA,
+                                                            (0, 0, 0.047))
+    return merge(box((0.29, 0.24, 0.09), c.GOLD, radius=0.04, detail=0), keyhole,
+                 tube([(x, y, 0) for x, y in shackle], 0.025, c.GREY, sides=6))
+
+
+@model("props/door")
+def door():
+    """Hinged at the origin, with the leaf along +x and the same face on both sides."""
+    middle, face = DOOR_WIDTH / 2, DOOR_DEPTH / 2
+    leaf = box((DOOR_WIDTH - 0.02, DOOR_HEIGHT - 0.02, DOOR_DEPTH), c.WHITE, (middle, DOOR_HEIGHT / 2, 0), detail=0)
+
+    def panel(width, height, x, y):
+        return [slab(card_outline(width, height, 0.08, 2), 0.03, c.SAND, (x, y, face), bevel=0.014),
+                flat(card_outline(width - 0.1, height - 0.1, 0.05, 2), c.SEAFOAM, (x, y, face + 0.018))]
+
+    side = merge(
+        panel(1.2, 1.3, middle, 2.1), panel(0.54, 0.95, middle - 0.33, 0.75), panel(0.54, 0.95, middle + 0.33, 0.75),
+        slab(card_outline(0.7, 0.7, 0.16), 0.03, c.WOOD, SIGN - (0, 0, 0.02)),
+        flat(card_outline(0.61, 0.61, 0.12), c.WHITE, SIGN - (0, 0, 0.002)),
+        ball((0.07, 0.07, 0.025), c.GOLD, HANDLE, sides=8),
+        tube(maths.rounded(HANDLE + [(0, 0, 0), (0, 0, 0.11), (-0.24, 0, 0.1)], 1), 0.027, c.GOLD, sides=6),
+    )
+    locks = padlock().placed((0, 0, face + 0.09)).paired(2)
+    root = Node("Door").add(Node("Mesh", leaf + side.paired(2), MATTE),
+                            Node("Padlock", locks, GLOSSY, at=(HANDLE[0] - 0.12, HANDLE[1] - 0.22, 0)))
+    behind = (1, 1, -1)
+    root.point("HandleFront", HANDLE + (-0.1, 0, 0.1)).point("HandleBack", (HANDLE + (-0.1, 0, 0.1)) * behind)
+    return root.point("SignFront", SIGN + (0, 0, 0.004), (0, 180, 0)).point("SignBack", (SIGN + (0, 0, 0.004)) * behind)
+
+
+@model("props/ceiling-fan")
+def ceiling_fan():
+    """Hangs from the origin."""
+    hub = banded([
+        (c.BUTTER, [(0, -0.72), (0.1, -0.7), (0.17, -0.63), (0.18, -0.56)]),
+        (c.GOLD, [(0.2, -0.55), (0.2, -0.52)]),
+        (c.WHITE, [(0.24, -0.48), (0.24, -0.38), (0.16, -0.31), (0.035, -0.29), (0.035, -0.12), (0.14, -0.08),
+                   (0.17, 0)]),
+    ])
+    outline = maths.rounded([(-0.07, 0.36), (0.07, 0.36), (0.18, 1.05), (0.1, 1.2), (-0.1, 1.2), (-0.18, 1.05)], 1, True)
+    blade = slab(outline, 0.025, c.WOOD, turn=FACE_UP).placed(turn=(0, 0, 10))
+    arm = limb((0, -0.015, -0.2), (0, -0.015, -0.46), 0.028, c.GOLD, sides=6)
+    return thing("CeilingFan", hub).add(Node("Blades", around(blade + arm, 5), MATTE, at=(0, -0.43, 0)))
+
+
+@model("props/boom-box")
+def boom_box():
+    front = 0.13
+    speaker = banded([(c.WHITE, [(0.145, 0), (0.14, 0.022), (0.12, 0.022)]), (c.SLATE, [(0.05, 0.004)]),
+                      (c.YELLOW, [(0.035, 0.025), (0, 0.033)])], (0.27, 0.19, front), AXIS_FORWARD, 14)
+    deck = [slab(card_outline(0.2, 0.15, 0.025, 2), 0.02, c.WHITE, (0, 0.17, front), bevel=0.005),
+            flat(card_outline(0.15, 0.07, 0.03, 2), c.NAVY, (0, 0.18, front + 0.011)),
+            dot(0.018, c.WHITE, (0.038, 0.18, front + 0.013)).paired(),
+            flat(card_outline(0.5, 0.05, 0.022, 2), c.BUTTER, (0, 0.375, front + 0.002)),
+            flat(card_outline(0.014, 0.05, 0.004, 1), c.RED, (0.08, 0.375, front + 0.004))]
+    keys = [box((0.07, 0.04, 0.07), color, (0.085 * index - 0.1275, 0.465, 0.05), detail=0, radius=0.012)
+            for index, color in enumerate((c.CORAL, c.YELLOW, c.MINT, c.BLUE))]
+    bow = maths.rounded([(-0.33, 0.44, 0), (-0.33, 0.6, 0), (-0.2, 0.6, 0), (0.2, 0.6, 0), (0.33, 0.6, 0),
+                         (0.33, 0.44, 0)], 1)
+    aerial = [limb((0.37, 0.44, -0.07), (0.52, 0.82, -0.07), 0.008, c.STEEL, sides=4),
+              ball(0.022, c.CORAL, (0.52, 0.82, -0.07), sides=6)]
+    body = box((0.9, 0.46, 2 * front), c.PLUM, (0, 0.23, 0), radius=0.055)
+    root = thing("BoomBox", body, speaker.paired(), deck, keys, tube(bow, 0.022, c.WHITE, sides=6), aerial)
+    return root.point("Notes", (0, 0.6, 0.1))
+
+
+def tongue(x, height, foot_color, tip_color):
+    """One flame, which curls away from the middle."""
+    profile = [(0, 0), (0.17, 0.04), (0.26, 0.2), (0.23, 0.38), (0.13, 0.6), (0.05, 0.82), (0, 1)]
+    flame = lathe(profile, foot_color, sides=8)
+    rise = flame.positions[:, 1]
+    curl = np.outer(0.07 * np.sin(rise * 6 + x * 9) * rise + x * 0.4 * rise ** 2, (1, 0, 0))
+    return flame.painted(tip_color, rise).warped(lambda points: points + curl).placed(
+        (x, 0, 0), scale=(height, height, height * 0.5))
+
+
+@model("props/flames")
+def flames():
+    """Three rows, so that each can flicker by itself."""
+    rows = [("Back", -0.1, "#ff8a3c", "#f2503f", [(-0.3, 0.68), (0, 1.0), (0.3, 0.75)]),
+            ("Middle", 0.04, "#ffc247", "#ff8a3c", [(-0.36, 0.4), (-0.13, 0.68), (0.15, 0.6), (0.37, 0.42)]),
+            ("Front", 0.16, "#fff6c4", "#ffd24f", [(-0.2, 0.3), (0, 0.44), (0.21, 0.28)])]
+    return Node("Flames").add(*[
+        Node(name, merge([tongue(x, height, foot, tip) for x, height in tongues]), UNLIT, at=(0, 0, depth))
+        for name, depth, foot, tip, tongues in rows])
