@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Scenes.h"
 #include "engine/scene/DelayedCalls.h"
@@ -7,6 +8,9 @@
 #include "engine/scene/Routines.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/services/Platform.h"
+#include "engine/store/LogFile.h"
+#include "engine/store/SavedValues.h"
 
 namespace qh {
 namespace {
@@ -18,12 +22,19 @@ void Broadcast(const Call& call) {
     }
 }
 
+void SaveNow() {
+    RunLocal<SavedValues>().Commit();
+    LogFile::Flush();
+}
+
 }  // namespace
 
-Engine::Engine(const EngineSettings& settings) {
+Engine::Engine(Platform& host, const std::string& contentDir) : platform(host) {
     EndRunLocals();
-    SetContentFolder(settings.contentDir);
-    RunLocal<RandomStream>() = RandomStream(settings.seed);
+    RunLocal<LogFile>();
+    RunLocal<SavedValues>();
+    SetContentFolder(contentDir);
+    RunLocal<RandomStream>() = RandomStream(platform.Seed());
 }
 
 Engine::~Engine() {
@@ -37,6 +48,7 @@ void Engine::Tick(float seconds) {
 
     Scenes::Current().Advance();
     Time::Clock().BeginFrame(seconds);
+    platform.BeginFrame(Time::RealDelta());
     // 1. Input is sampled; pointer events go to the interface.
 
     world.RunFirstFrames();
@@ -62,18 +74,22 @@ void Engine::Tick(float seconds) {
 
     routines.Resume(Routines::Moment::EndOfFrame);
     world.Sweep();
-    // 9. The store's commit.
+    Mixer::Current().Update(Time::RealDelta());
+    RunLocal<SavedValues>().EndFrame();
 }
 
 void Engine::SetPaused(bool value) {
     if (paused != value) {
         paused = value;
         Broadcast([value](Component& component) { component.Paused(value); });
+        Mixer::Current().SetPaused(value);
+        SaveNow();
     }
 }
 
 void Engine::Quit() {
     Broadcast([](Component& component) { component.Quitting(); });
+    SaveNow();
 }
 
 }  // namespace qh

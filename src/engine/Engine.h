@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace qh {
 
-struct EngineSettings {
-    std::string contentDir;
-    uint64_t seed = 0;
-};
+class Platform;
 
 /// One run of the game, from launch to quit. Only one exists at a time.
 class Engine {
 public:
-    explicit Engine(const EngineSettings& settings);
+    /// Throws when the platform has a save that cannot be read.
+    Engine(Platform& host, const std::string& contentDir);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -22,10 +19,11 @@ public:
     void Tick(float seconds);
     /// The application went to the background, or came back.
     void SetPaused(bool value);
-    /// Tells the components that the application ends. A run that is destroyed without it was killed.
+    /// Tells the components that the application ends, and saves. A run that is destroyed without it was killed.
     void Quit();
 
 private:
+    Platform& platform;
     bool paused = false;
 };
 

@@ -1,22 +1,43 @@
 #include "support/TestRun.h"
 
-#include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Log.h"
+#include "engine/store/Files.h"
+#include "engine/store/LogFile.h"
 
 namespace qh {
 
-TestRun::TestRun(const std::string& contentDir) {
-    engine.emplace(EngineSettings{.contentDir = contentDir, .seed = 1});
+namespace {
+
+SimulationSettings WithContent(SimulationSettings settings) {
+    if (settings.contentDir.empty()) {
+        settings.contentDir = TestRun::ShippedContent();
+    }
+    return settings;
 }
 
+}  // namespace
+
+TestRun::TestRun(const std::string& contentDir) : Simulation({.contentDir = contentDir}) {}
+
+TestRun::TestRun(SimulationSettings wanted) : Simulation(WithContent(std::move(wanted))) {}
+
 TestRun::~TestRun() {
+    CheckFaults();
+}
+
+void TestRun::RunEnding() {
+    CheckFaults();
+}
+
+void TestRun::CheckFaults() {
     World::Current().DestroyEverything();
-    EXPECT_EQ(Log::FaultCount(), expectedFaults) << "engine errors";
+    EXPECT_EQ(Log::FaultCount(), std::exchange(expectedFaults, 0)) << "engine errors";
 }
 
 std::string TestRun::ShippedContent() {
@@ -32,14 +53,9 @@ void TestRun::Load(const std::string& objects) {
     World::Current().Wake(loader.Finish());
 }
 
-void TestRun::Step(int frames, float frameSeconds) {
-    for (int frame = 0; frame < frames; ++frame) {
-        engine->Tick(frameSeconds);
-    }
-}
-
-void TestRun::StepSeconds(float seconds) {
-    Step(static_cast<int>(std::lround(seconds / kFrame)));
+std::string TestRun::LogText() const {
+    LogFile::Flush();
+    return ReadFile(GetSettings().dataFolder + "/log.txt").value_or("");
 }
 
 SceneObject& TestRun::Object(std::string_view path) const {

@@ -20,7 +20,7 @@ struct Screen;
 enum class SoundOutput {
     None,      ///< Nothing is decoded or mixed.
     Speakers,  ///< The system's device, if there is one.
-    Recording  ///< Mixed in step with the frames, to be collected from the `Mixer`.
+    Recording  ///< Mixed in step with the frames into `recording.wav` in the data folder.
 };
 
 /// Everything from outside the game comes in through this one object, so that the same seed and the same touches
@@ -35,7 +35,7 @@ public:
     Platform& operator=(const Platform&) = delete;
     virtual ~Platform();
 
-    /// Opens a frame of `seconds` real time: hands over the input and lets the services call back.
+    /// Opens a frame of `seconds` real time, in which the services call back. Input is fed between frames.
     virtual void BeginFrame(float seconds) = 0;
 
     virtual std::uint64_t Seed() const = 0;

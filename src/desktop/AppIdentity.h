@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qh {
+
+inline constexpr const char* kAppId = "com.quillhaven";
+
+}  // namespace qh

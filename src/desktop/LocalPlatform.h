@@ -1,0 +1,53 @@
+#pragma once
+
+#include "desktop/services/LocalAdNetwork.h"
+#include "desktop/services/LocalAnalytics.h"
+#include "desktop/services/LocalNotifications.h"
+#include "engine/services/HttpClient.h"
+#include "engine/services/Platform.h"
+#include "engine/services/Screen.h"
+#include "engine/store/FolderLock.h"
+
+namespace qh {
+
+/// What the window and the simulation share: a data folder and the stand-ins for a phone's services.
+class LocalPlatform : public Platform {
+public:
+    /// Throws when another copy of the game has the folder.
+    LocalPlatform(std::string folder, std::uint64_t randomSeed, SoundOutput sound);
+
+    void BeginFrame(float seconds) override;
+
+    std::uint64_t Seed() const override { return seed; }
+    const std::string& DataFolder() const override { return dataFolder; }
+    SoundOutput GetSoundOutput() const override { return soundOutput; }
+    const Screen& GetScreen() const override { return screen; }
+
+    Http& GetHttp() override { return http; }
+    LocalNotifications& GetNotifications() override { return notifications; }
+    LocalAdNetwork& GetAdNetwork() override { return ads; }
+    LocalSocialNetwork& GetSocialNetwork() override { return social; }
+    LocalInstallAttribution& GetInstallAttribution() override { return attribution; }
+    LocalPlayStatistics& GetPlayStatistics() override { return statistics; }
+    LocalMobileMetrics& GetMobileMetrics() override { return metrics; }
+    AnalyticsJournal& Journal() { return journal; }
+
+protected:
+    Screen screen;
+
+private:
+    std::string dataFolder;
+    std::uint64_t seed;
+    SoundOutput soundOutput;
+    FolderLock lock{dataFolder};
+    HttpClient http;
+    LocalNotifications notifications{dataFolder};
+    AnalyticsJournal journal{dataFolder};
+    LocalAdNetwork ads{journal};
+    LocalSocialNetwork social{journal};
+    LocalInstallAttribution attribution{journal};
+    LocalPlayStatistics statistics{journal};
+    LocalMobileMetrics metrics{journal};
+};
+
+}  // namespace qh

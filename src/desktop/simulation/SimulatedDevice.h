@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "desktop/AppIdentity.h"
+#include "engine/services/Device.h"
+#include "engine/services/Haptics.h"
+
+namespace qh {
+
+/// A device whose answers are set by a test, and which notes what it is asked to do. Its clock follows the frames.
+class SimulatedDevice : public Device {
+public:
+    DateTime UtcNow() const override { return {clockStart.seconds + static_cast<std::int64_t>(elapsed)}; }
+    DateTime LocalNow() const override { return {UtcNow().PlusHours(utcOffsetHours).seconds, true}; }
+    /// Reading it takes time, so that code which waits on it gets there.
+    double StopwatchSeconds() override { return elapsed += kStopwatchStep; }
+    std::string Language() const override { return language; }
+    bool IsOnline() const override { return online; }
+    int MemoryMegabytes() const override { return memoryMegabytes; }
+    std::string AppId() const override { return kAppId; }
+    void SetKeepAwake(bool keepAwake) override { keptAwake = keepAwake; }
+    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    void TellPlayer(const std::string& message) override { messages.push_back(message); }
+
+    void SetClock(DateTime utc) { clockStart = {utc.seconds - static_cast<std::int64_t>(elapsed)}; }
+    void Advance(double seconds) { elapsed += seconds; }
+
+    std::string language = "English";
+    int utcOffsetHours = 0;
+    bool online = true;
+    int memoryMegabytes = 4096;
+
+    bool keptAwake = false;
+    int targetFrameRate = 0;
+    std::vector<std::string> messages;
+    std::vector<std::string> openedLinks;
+
+private:
+    static constexpr double kStopwatchStep = 0.001;          ///< Seconds.
+    static constexpr DateTime kDefaultClock{1'906'545'600};  ///< Noon on the first of June 2030.
+
+    bool OpenCheckedLink(const std::string& address) override {
+        openedLinks.push_back(address);
+        return true;
+    }
+
+    DateTime clockStart = kDefaultClock;
+    double elapsed = 0;  ///< Seconds.
+};
+
+/// Notes the patterns that it is asked to play.
+class SimulatedHaptics : public Haptics {
+public:
+    void Initialize() override { initialized = true; }
+    bool IsSupported() const override { return supported; }
+    void Play(HapticPattern pattern) override { played.push_back(pattern); }
+    void Release() override { initialized = false; }
+
+    bool supported = true;
+    bool initialized = false;
+    std::vector<HapticPattern> played;
+};
+
+}  // namespace qh
