@@ -10,6 +10,7 @@ from kit import blender, maths, palette
 from kit.mesh import merge
 
 _SAMPLES = 5
+_PAGE_WIDTH = 2000  # pixels
 _BACKDROP = "#8fa3b3"
 _KEY_LIGHT = maths.unit((0.35, 0.8, 0.5))
 _AROUND = [(0, 0.15, 1), (0.8, 0.6, 0.8), (-1, 0.3, -0.7)]
@@ -25,7 +26,7 @@ class View:
     size: tuple = (800, 450)
 
 
-def render(root, path, views=None, columns=3):
+def render(root, path, views=None):
     """Saves views of a model side by side; without any, it is shown from the front, from above and from behind."""
     scene = blender.fresh_scene(_SAMPLES)
     scene.world.color = palette.linear(_BACKDROP)
@@ -41,6 +42,7 @@ def render(root, path, views=None, columns=3):
     scene.render.filepath = str(path)
 
     width, height = views[0].size
+    columns = max(1, _PAGE_WIDTH // width)
     page = Image.new("RGB", (width * min(columns, len(views)), height * -(-len(views) // columns)))
     for index, view in enumerate(views):
         scene.render.resolution_x, scene.render.resolution_y = view.size
