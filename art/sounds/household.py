@@ -3,8 +3,8 @@
 import numpy as np
 
 from .catalogue import NORMAL, SOFT, sound
-from .synthesis import (band, blended, bubble, burst, chance, curve, decay, fade, in_room, mix, noise, scatter,
-                        struck, swept_noise, thud, tone, unit, wander, wrapped)
+from .synthesis import (band, blended, bubble, burst, chance, curve, decay, fade, in_room, mix, noise, scatter, struck,
+                        swept_noise, thud, tone, unit, wander, wrapped)
 
 MOTOR_PITCH = 190  # hertz; a whole number of turns fits the loop
 VACUUM_LEVEL = SOFT

@@ -1,8 +1,8 @@
 """Everything that pours, gurgles or splashes."""
 
 from .catalogue import NORMAL, SOFT, sound
-from .synthesis import (blended, bubble, burst, chance, curve, fade, in_room, mix, noise, samples, scatter,
-                        swept_noise, thud, unit, wander, wrapped)
+from .synthesis import (blended, bubble, burst, chance, curve, fade, in_room, mix, noise, samples, scatter, swept_noise,
+                        thud, unit, wander, wrapped)
 
 
 def stream(seconds, lowest, highest, hiss):

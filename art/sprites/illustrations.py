@@ -1,0 +1,75 @@
+"""The pictures of the lessons' greetings and of the end of a day."""
+
+from kit.palette import BLUSH, BUTTER, LAVENDER, PEACH, SEAFOAM, SKY, SNOW
+
+from .drawing import darker, flat, inside, layers, lighter, placed, sticker
+from .motifs import faces, figures, furniture, household, nursery, tokens
+from .shapes import disc, oval
+from .sprite import icon, square
+
+GREETING_SIZE = 384  # pixels
+ENDING_SIZE = 448
+
+
+def greeting(color, portrait, left, right):
+    """Somebody in a round window, between two things that the day is about."""
+    window = disc(50, 47, 41)
+    dots = (disc(x + y % 24 / 2, y, 1.8) for x in range(6, 100, 12) for y in range(12, 90, 12))
+    return square(layers(
+        sticker(flat(darker(color, 0.12), window, swell=1) + flat(color, window)),
+        inside(flat(lighter(color, 0.6), *dots) + placed(portrait, 50, 50, 0.82), window),
+        placed(sticker(left), 19, 78, 0.34, -8),
+        placed(sticker(right), 81, 78, 0.34, 8),
+        tokens.sparkle(10, 16, 4.5),
+        tokens.sparkle(90, 20, 3.5),
+    ), GREETING_SIZE)
+
+
+def baby_waving(face):
+    return placed(figures.sitting_baby(face, "M34 60L18 52"), 50, 54)
+
+
+def greetings():
+    smiling, laughing = baby_waving(faces.smiling()), baby_waving(faces.laughing())
+    mother, serene = figures.mother_bust(faces.smiling()), figures.mother_bust(faces.serene())
+    worried = figures.mother_bust(faces.sad())
+    dog, sleepy_dog = figures.dog_bust(figures.dog()), figures.dog_bust(figures.sleeping_dog())
+    return {
+        "first-launch": (BUTTER, mother, furniture.house(), figures.baby()),
+        "second-launch": (LAVENDER, laughing, tokens.shopping_bag(), tokens.crystal()),
+        "day-1": (SEAFOAM, smiling, nursery.pacifier(), nursery.moon()),
+        "day-2": (BLUSH, baby_waving(faces.sad()), nursery.nappy(), nursery.powder()),
+        "day-3": (BUTTER, smiling, nursery.bottle(), household.milk_pot()),
+        "day-4": (SEAFOAM, mother, household.donut(), household.cake()),
+        "day-6": (SKY, worried, household.toilet(), tokens.stopwatch()),
+        "day-8": (SEAFOAM, mother, household.soap(), household.drop()),
+        "day-11": (LAVENDER, laughing, nursery.teddy_bear(), nursery.airplane()),
+        "day-13": (PEACH, serene, household.coffee(), tokens.bolt()),
+        "day-21": (BUTTER, figures.fireplace_husband_bust(), furniture.fireplace(), household.log_fire()),
+        "day-25": (SEAFOAM, figures.coffee_husband_bust(), household.kettle(), household.coffee()),
+        "day-31": (SKY, mother, household.vacuum_cleaner(), household.dirt()),
+        "day-32": (SEAFOAM, dog, household.dog_bowl(), household.bone()),
+        "day-35": (LAVENDER, sleepy_dog, household.dog_carpet(), household.vacuum_cleaner()),
+        "day-41": (SKY, figures.guest_bust(), household.chat(), furniture.chair()),
+        "day-44": (BLUSH, serene, household.telephone(), tokens.heart()),
+        "day-48": (LAVENDER, figures.guest_bust(), household.cake(), household.coffee()),
+    }
+
+
+def happy_baby():
+    return layers(figures.sitting_baby(faces.laughing(), "M34 60L17 50"), placed(tokens.heart(), 10, 24, 0.2, -18),
+                  placed(tokens.star(), 90, 22, 0.22, 15), tokens.sparkle(91, 68, 5), tokens.sparkle(8, 67, 4))
+
+
+def crying_baby():
+    tears = (placed(household.drop(), *spot)
+             for spot in ((15, 36, 0.13, 70), (9, 50, 0.1, 40), (85, 36, 0.13, -70), (91, 50, 0.1, -40)))
+    puddle = flat(SKY, oval(50, 93, 46, 6)) + flat(SNOW, oval(84, 94, 5, 1))
+    return layers(puddle, figures.sitting_baby(faces.crying(), "M34 61L23 72"), *tears)
+
+
+def sprites():
+    for name, parts in greetings().items():
+        yield f"greetings/{name}", greeting(*parts)
+    yield "endings/baby-happy", icon(happy_baby(), ENDING_SIZE)
+    yield "endings/baby-crying", icon(crying_baby(), ENDING_SIZE)
