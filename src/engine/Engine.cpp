@@ -3,12 +3,14 @@
 #include "engine/audio/Mixer.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Scenes.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Screen.h"
 #include "engine/store/LogFile.h"
 #include "engine/store/SavedValues.h"
 
@@ -70,7 +72,9 @@ void Engine::Tick(float seconds) {
 
     // What was shown in this frame is set up before it is first seen.
     world.RunFirstFrames();
-    // 8. Layout and drawing.
+    if (const Screen& screen = platform.GetScreen(); screen.drawsThisFrame) {
+        Renderer::Current().Draw(screen.width, screen.height);
+    }
 
     routines.Resume(Routines::Moment::EndOfFrame);
     world.Sweep();

@@ -6,6 +6,7 @@
 
 #include "engine/data/Text.h"
 #include "engine/data/Values.h"
+#include "engine/render/model/BuildNodes.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 
@@ -118,9 +119,17 @@ void SceneLoader::ApplyTemplate(const DataNode& name, SceneObject& object) {
     --templateDepth;
 }
 
-void SceneLoader::ApplyModel(const DataNode& name, SceneObject& /*object*/) {
-    // The renderer builds the model's nodes here, and hands each node's extras, which must last the run, to `Apply`.
-    name.Fail("models cannot be loaded yet");
+void SceneLoader::ApplyModel(const DataNode& name, SceneObject& object) {
+    const std::string& file = name.AsText();
+    const Asset<Model> model = AtNode(name, [&file] { return LoadAsset<Model>(file); });
+    objectCount += static_cast<int>(model->nodes.size());
+    if (objectCount > kMostObjects) {
+        name.Fail("too many objects");
+    }
+    const std::vector<Ref<SceneObject>> nodes = BuildNodes(*model, object);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        Apply(model->nodes[i].extras, *nodes[i]);
+    }
 }
 
 void SceneLoader::ApplyComponent(const DataNode& entry, SceneObject& object) {

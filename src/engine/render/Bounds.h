@@ -10,6 +10,7 @@ namespace qh {
 struct Bounds {
     static Bounds Around(Vec3 center, Vec3 halfSize) { return {center - halfSize, center + halfSize}; }
 
+    bool IsEmpty() const { return glm::any(glm::greaterThan(low, high)); }
     Vec3 Center() const { return (low + high) * 0.5F; }
     Vec3 HalfSize() const { return (high - low) * 0.5F; }
 

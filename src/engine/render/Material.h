@@ -9,6 +9,7 @@
 
 namespace qh {
 
+class DataNode;
 class Image;
 
 enum class Shading : std::uint8_t {
@@ -22,24 +23,22 @@ enum class Shading : std::uint8_t {
 /// Throws LoadError for an unknown name.
 Shading ShadingNamed(std::string_view name);
 
-/// How a surface looks. It is a plain value, and every renderer has copies of its own.
+/// How a surface looks, before the tint and the dirt of the renderer that shows it.
 struct Material {
     /// From a file such as "materials/skin/tan.yaml", or from a model: "models/baby.glb#Skin".
     static Material Load(const std::string& name);
 
-    /// The float properties are "_DecalIntensity" and "_Gloss". Any other name is ignored.
-    void SetFloat(std::string_view property, float value);
-
     std::string name;
     Shading shading = Shading::Lit;
-    Color baseColor;  ///< The artist's colour.
-    Color color;      ///< The game's tint on top of it.
+    Color color;
     float gloss = 0;  ///< 0..1, the strength of the highlight.
-    float dirt = 0;   ///< 0..1, how far the blotches of dirt have spread: "_DecalIntensity".
     bool transparent = false;
     bool twoSided = false;
     std::shared_ptr<const Image> texture;
     std::shared_ptr<const Image> lightmap;
 };
+
+/// Written as an asset's name, or as a map of `shading`, `color`, `gloss`, `transparent`, `twoSided` and `texture`.
+void ReadValue(const DataNode& node, Material& material);
 
 }  // namespace qh

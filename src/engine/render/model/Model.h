@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/DataNode.h"
 #include "engine/render/model/Mesh.h"
 
 namespace qh {
@@ -20,7 +21,7 @@ struct ModelNode {
     Vec3 scale{1};
     std::shared_ptr<const Mesh> mesh;
     std::vector<int> bones;  ///< The node behind each of the mesh's bones.
-    std::string extras;      ///< A JSON object, or empty.
+    DataNode extras;         ///< Null when there are none.
 };
 
 enum class NodeProperty { Position, Rotation, Scale };

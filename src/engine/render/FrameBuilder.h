@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/culling/Visibility.h"
+#include "engine/render/paint/DrawList.h"
+
+namespace qh {
+
+class Camera;
+class Outline;
+class SceneObject;
+class Visual;
+
+/// Asks the scene's visuals what a camera sees of them. It needs no graphics device.
+class FrameBuilder {
+public:
+    /// The list is good until the scene changes.
+    const DrawList& Build(const Camera& camera, Vec2 screenSize);
+
+    /// For `Visual::Prepare`.
+    FloorPlan& Plan() { return plan; }
+    void PutInFront(const SceneObject& tree) { treesInFront.push_back(&tree); }
+    void AddOutline(const Outline& outline) { outlines.push_back(&outline); }
+
+    /// For `Visual::Draw`.
+    DrawList& List() { return list; }
+    bool Sees(const Bounds& box) const { return visibility.Sees(box); }
+    bool IsInFront(const SceneObject& object) const;
+    /// Null when the object has none.
+    const Outline* OutlineOf(const SceneObject& object) const;
+    /// Of those that are added, the nearest few shine.
+    void AddPointLight(const PointLight& light) { pointLights.push_back(light); }
+
+private:
+    void FindVisuals();
+    void PickPointLights();
+    void OrderQuads();
+
+    DrawList list;
+    FloorPlan plan;
+    Visibility visibility;
+    std::vector<Visual*> visuals;
+    std::vector<const SceneObject*> treesInFront;
+    std::vector<const Outline*> outlines;
+    std::vector<PointLight> pointLights;
+    std::vector<QuadDraw> ungrouped;
+};
+
+}  // namespace qh

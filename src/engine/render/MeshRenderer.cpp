@@ -1,0 +1,70 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/data/Description.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/Outline.h"
+
+namespace qh {
+
+REGISTER_COMPONENT(MeshRenderer);
+
+void MeshRenderer::Describe(Description<MeshRenderer>& renderer) {
+    renderer.Field("mesh", &MeshRenderer::mesh)
+        .Field("bones", &MeshRenderer::bones)
+        .Field("material", &MeshRenderer::material)
+        .Field("color", &MeshRenderer::color)
+        .Field("dirt", &MeshRenderer::dirt);
+}
+
+void MeshRenderer::Draw(FrameBuilder& frame) {
+    if (!mesh) {
+        return;
+    }
+    DrawList& list = frame.List();
+    MeshDraw draw;
+    draw.toWorld = GetTransform().DrawnMatrix();
+    if (mesh->bones.empty()) {
+        draw.bounds = mesh->bounds.Moved(draw.toWorld);
+    } else {
+        draw.firstBone = list.bones.size();
+        draw.bounds = PoseBones(list);
+    }
+    if (!frame.Sees(draw.bounds)) {
+        return;
+    }
+
+    draw.mesh = mesh;
+    draw.tint = color;
+    draw.dirt = dirt;
+    draw.inFront = frame.IsInFront(Object());
+    if (const Outline* outline = frame.OutlineOf(Object())) {
+        draw.outlineColor = outline->color;
+        draw.outlineWidth = outline->width;
+    }
+    for (const MeshPart& part : mesh->parts) {
+        draw.part = &part;
+        draw.material = material ? &*material : &part.material;
+        list.meshes.push_back(draw);
+    }
+}
+
+void MeshRenderer::SetFloat(std::string_view property, float value) {
+    if (property == "_DecalIntensity") {
+        dirt = value;
+    }
+}
+
+Bounds MeshRenderer::PoseBones(DrawList& list) const {
+    Bounds bounds;
+    for (std::size_t index = 0; index < mesh->bones.size(); ++index) {
+        const MeshBone& bone = mesh->bones[index];
+        const Mat4 pose = bones.at(index)->DrawnMatrix();
+        list.bones.push_back(RowsOf(pose * bone.inverseBind));
+        if (!bone.reach.IsEmpty()) {
+            bounds.Include(bone.reach.Moved(pose));
+        }
+    }
+    return bounds;
+}
+
+}  // namespace qh

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/data/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/Visual.h"
+
+namespace qh {
+
+struct Bounds;
+struct DrawList;
+struct Mesh;
+
+/// Shows a mesh, rigid or skinned. Every node of a model that has a mesh gets one.
+class MeshRenderer : public Visual {
+public:
+    static void Describe(Description<MeshRenderer>& renderer);
+
+    void Draw(FrameBuilder& frame) override;
+
+    /// Sets a float property on all its materials. "_DecalIntensity" is `dirt`; any other name is ignored.
+    void SetFloat(std::string_view property, float value);
+
+    Asset<Mesh> mesh;
+    std::vector<Ref<Transform>> bones;  ///< One to each bone of a skinned mesh.
+    std::optional<Material> material;   ///< Takes the place of all the mesh's own materials.
+    Color color;                        ///< Multiplies the materials' colours.
+    float dirt = 0;                     ///< 0..1, how far the blotches of dirt have spread.
+
+private:
+    /// Appends the bones' poses to the list, and gives the box round the skin.
+    Bounds PoseBones(DrawList& list) const;
+};
+
+}  // namespace qh

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Math.h"
+#include "engine/render/Image.h"
+#include "engine/scene/RunLocal.h"
+
+namespace qh {
+
+class FrameBuilder;
+class Overlay;
+class ScenePainter;
+
+/// Draws what the main camera sees. Until the first frame is drawn it holds nothing and needs no graphics device.
+class Renderer {
+public:
+    /// Level 1 adds multisampling and cast shadows to level 0.
+    static constexpr int kQualityLevels = 2;
+
+    static Renderer& Current() { return RunLocal<Renderer>(); }
+
+    Renderer();
+    ~Renderer();
+
+    int Quality() const { return quality; }
+    /// Shows from the next frame on.
+    void SetQuality(int level) { quality = glm::clamp(level, 0, kQualityLevels - 1); }
+
+    /// Any frame can be drawn, whether or not those before it were. `gl::Drawn` then tells what it took.
+    /// Throws `LoadError` for a picture that turns out to be damaged.
+    void Draw(int width, int height, Overlay* overlay = nullptr);
+    /// The frame that was drawn last, provided that the window has not shown it yet.
+    Pixels Screenshot() const;
+
+private:
+    int quality = 0;
+    glm::ivec2 drawnSize;
+    std::unique_ptr<FrameBuilder> builder;
+    std::unique_ptr<ScenePainter> painter;
+};
+
+}  // namespace qh

@@ -1,0 +1,33 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/data/Description.h"
+#include "engine/render/FrameBuilder.h"
+
+namespace qh {
+
+REGISTER_COMPONENT(SpriteRenderer);
+
+void SpriteRenderer::Describe(Description<SpriteRenderer>& renderer) {
+    renderer.Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("height", &SpriteRenderer::height)
+        .Field("facesCamera", &SpriteRenderer::facesCamera)
+        .Field("glows", &SpriteRenderer::glows);
+}
+
+void SpriteRenderer::Draw(FrameBuilder& frame) {
+    if (!sprite) {
+        return;
+    }
+    Mat4 pose = GetTransform().DrawnMatrix();
+    if (facesCamera) {
+        pose = Compose(pose[3], frame.List().view.rotation, GetTransform().WorldScale());
+    }
+    const Vec2 half = sprite->Size() * (height / 2 / sprite->Size().y);
+    if (frame.Sees(Bounds::Around({}, {half, 0}).Moved(pose))) {
+        frame.List().sprites.push_back(
+            {pose[3], pose[0] * half.x, pose[1] * half.y, color, sprite, glows, frame.IsInFront(Object())});
+    }
+}
+
+}  // namespace qh

@@ -1,0 +1,137 @@
+#include "engine/render/paint/MeshPainter.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/Image.h"
+#include "engine/render/paint/DirtNoise.h"
+#include "engine/render/paint/ShadowMap.h"
+
+namespace qh {
+namespace {
+
+/// The shaders' block `Frame`.
+struct FrameBlock {
+    Mat4 worldToClip;
+    Mat4 worldToShadow;
+    Vec4 eye;
+    Color skyLight;
+    Color groundLight;
+    Vec4 towardsSun;
+    Color sunLight;
+    std::array<Vec4, Lighting::kMostPointLights> pointPlaces{};
+    std::array<Color, Lighting::kMostPointLights> pointColors{};
+};
+
+FrameBlock FrameBlockOf(const DrawList& list) {
+    const Lighting& lighting = list.lighting;
+    FrameBlock block{.worldToClip = list.view.Matrix(),
+                     .worldToShadow = ShadowMap::Matrix(list.view.eye, lighting.towardsSun),
+                     .eye = Vec4(list.view.eye, 1),
+                     .skyLight = lighting.sky,
+                     .groundLight = lighting.ground,
+                     .towardsSun = Vec4(lighting.towardsSun, 0),
+                     .sunLight = lighting.sun};
+    block.pointColors.fill(kBlack);
+    for (std::size_t i = 0; i < lighting.pointCount; ++i) {
+        const PointLight& light = lighting.points[i];
+        block.pointPlaces[i] = Vec4(light.position, 1 / (light.range * light.range));
+        block.pointColors[i] = light.color;
+    }
+    return block;
+}
+
+gl::State StateOf(const MeshBatch& batch) {
+    const bool blended = batch.pass >= MeshPass::Transparent;
+    return {.blend = blended ? gl::Blend::Straight : gl::Blend::Off,
+            .depth = blended ? gl::Depth::Test : gl::Depth::TestAndWrite,
+            .faces = batch.faces,
+            .inFront = batch.draw->inFront};
+}
+
+gl::Texture UploadImage(const Image& image, gl::Sampling sampling) {
+    const Pixels pixels = image.Decode();
+    return {pixels.width, pixels.height, gl::PixelFormat::Rgba, pixels.bytes.data(), sampling};
+}
+
+}  // namespace
+
+void MeshPainter::Prepare(const DrawList& list, bool shadows) {
+    batches.Build(list, shadows);
+    instances.Fill(batches.Instances());
+    frameBlock.Fill(std::array{FrameBlockOf(list)});
+}
+
+void MeshPainter::Paint(const DrawList& list, MeshPass pass) {
+    frameBlock.BindUniforms(MeshShaders::kFrameSlot);
+    for (const MeshBatch& batch : batches.Batches()) {
+        if (batch.pass != pass) {
+            continue;
+        }
+        shaders.Use(batch.features);
+        gl::Apply(StateOf(batch));
+        BindTextures(batch);
+        if ((batch.features & kShadeBones) != 0) {
+            BindBones(list, *batch.draw);
+        }
+        Draw(batch);
+    }
+}
+
+MeshPainter::GpuMesh MeshPainter::Upload(const Mesh& mesh) {
+    GpuMesh copy;
+    copy.vertices.Fill(mesh.vertices);
+    copy.indices.Fill(mesh.indices);
+    copy.layout.Attach(copy.vertices, sizeof(Vertex),
+                       {{0, 3, offsetof(Vertex, position)},
+                        {1, 3, offsetof(Vertex, normal)},
+                        {2, 4, offsetof(Vertex, color), gl::Scalar::UnitByte},
+                        {3, 2, offsetof(Vertex, uv)},
+                        {4, 2, offsetof(Vertex, lightUv)},
+                        {5, 4, offsetof(Vertex, bones), gl::Scalar::WholeByte},
+                        {6, 4, offsetof(Vertex, weights), gl::Scalar::UnitByte}});
+    copy.layout.AttachIndices(copy.indices);
+    return copy;
+}
+
+/// An upload goes through the colour's unit, so the colour is bound last.
+void MeshPainter::BindTextures(const MeshBatch& batch) {
+    const Material& material = *batch.draw->material;
+    if ((batch.features & kShadeDirt) != 0) {
+        if (!dirtNoise) {
+            dirtNoise = MakeDirtNoise();
+        }
+        dirtNoise->Bind(MeshShaders::kDirtUnit);
+    }
+    if ((batch.features & kShadeLightmap) != 0) {
+        const auto upload = [](const Image& image) { return UploadImage(image, {}); };
+        lightmaps.Get(material.lightmap, upload).Bind(MeshShaders::kLightmapUnit);
+    }
+    if ((batch.features & kShadeTexture) != 0) {
+        const auto upload = [](const Image& image) { return UploadImage(image, {.mipmaps = true, .repeat = true}); };
+        textures.Get(material.texture, upload).Bind(MeshShaders::kColorUnit);
+    }
+}
+
+void MeshPainter::BindBones(const DrawList& list, const MeshDraw& draw) const {
+    std::array<PoseRows, Mesh::kMostBones> block;
+    std::ranges::copy(std::span(list.bones).subspan(draw.firstBone, draw.mesh->bones.size()), block.begin());
+    boneBlock.Fill(block);
+    boneBlock.BindUniforms(MeshShaders::kBonesSlot);
+}
+
+void MeshPainter::Draw(const MeshBatch& batch) {
+    const gl::VertexArray& layout = meshes.Get(batch.draw->mesh, Upload).layout;
+    // OpenGL ES 3.0 cannot start at an instance other than the first, so the attributes are moved instead.
+    const std::size_t start = batch.firstInstance * sizeof(MeshInstance);
+    layout.Attach(instances, sizeof(MeshInstance),
+                  {{7, 4, start},
+                   {8, 4, start + sizeof(Vec4)},
+                   {9, 4, start + 2 * sizeof(Vec4)},
+                   {10, 4, start + offsetof(MeshInstance, tint)},
+                   {11, 4, start + offsetof(MeshInstance, dirt)}},
+                  gl::Rate::PerInstance);
+    layout.DrawIndexed(batch.draw->part->firstIndex, batch.draw->part->indexCount, batch.instanceCount);
+}
+
+}  // namespace qh
