@@ -16,6 +16,7 @@ _COMPONENT_TYPES = {"uint8": 5121, "uint16": 5123, "uint32": 5125, "float32": 51
 _ELEMENT_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 _VERTICES, _INDICES = 34962, 34963
 _UV_SETS = {"uv": "TEXCOORD_0", "light_uv": "TEXCOORD_1"}
+_TRACK_MIRRORS = {"translation": MIRROR, "rotation": MIRROR_QUATERNION, "scale": 1}
 
 
 def write(root, path):
@@ -23,6 +24,9 @@ def write(root, path):
     writer = Writer()
     is_group = root.mesh is None and not root.components and np.allclose(root.matrix(), np.eye(4))
     tops = [writer.node(node) for node in (root.children if is_group else [root])]
+    writer.skins()
+    for clip in root.clips:
+        writer.clip(clip)
     writer.document["scenes"] = [{"nodes": tops}]
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(writer.packed())
@@ -37,6 +41,7 @@ class Writer:
         self.node_indices = {}
         self._material_indices = {}
         self._texture_indices = {}
+        self._key_indices = {}
 
     def append(self, section, entry):
         """Adds an entry to one of the document's lists and returns its index."""
@@ -79,10 +84,40 @@ class Writer:
             entry["extras"] = extras
         if node.mesh is not None:
             primitive = self._primitive(node.mesh, node.material)
+            if node.skin:
+                primitive["attributes"].update(self._skin_attributes(node.mesh, node.skin))
             entry["mesh"] = self.append("meshes", {"name": node.name, "primitives": [primitive]})
         if node.children:
             entry["children"] = [self.node(child) for child in node.children]
         return self.node_indices[node]
+
+    def skins(self):
+        """Stores the skins of the nodes stored so far."""
+        indices = {}
+        for node, index in self.node_indices.items():
+            if node.skin is None:
+                continue
+            if node.skin not in indices:
+                unbind = [maths.matrix(-position * MIRROR).T for position in node.skin.bind_positions]
+                joints = [self.node_indices[bone] for bone in node.skin.bones]
+                entry = {"joints": joints, "inverseBindMatrices": self.accessor(unbind)}
+                indices[node.skin] = self.append("skins", entry)
+            self.document["nodes"][index]["skin"] = indices[node.skin]
+
+    def clip(self, clip):
+        """Stores a clip, without the keys that lie between two equal ones."""
+        samplers, channels = [], []
+        for track in clip.tracks:
+            values = np.round(track.values * _TRACK_MIRRORS[track.path], 5) + 0.0
+            changes = np.diff(values, axis=0).any(axis=1)
+            needed = np.concatenate([[True], changes[:-1] | changes[1:], [True]])
+            times = np.linspace(0, clip.seconds, len(values))[needed]
+            target = {"node": self.node_indices[track.node], "path": track.path}
+            channels.append({"sampler": len(samplers), "target": target})
+            samplers.append({"input": self._keys(times), "output": self._keys(values[needed])})
+        events = [{"time": time, "text": text} for time, text in clip.events.items()]
+        extras = {"loop": clip.loop, "events": events}
+        self.append("animations", {"name": clip.name, "samplers": samplers, "channels": channels, "extras": extras})
 
     def packed(self):
         """The bytes of the file."""
@@ -100,10 +135,27 @@ class Writer:
         self.binary += data + bytes(-len(data) % 4)
         return self.append("bufferViews", entry)
 
+    def _keys(self, values):
+        """Most tracks stand still in most clips, so equal keys are stored once."""
+        content = values.shape, values.tobytes()
+        if content not in self._key_indices:
+            self._key_indices[content] = self.accessor(values, bounded=values.ndim == 1)
+        return self._key_indices[content]
+
+    def _skin_attributes(self, mesh, skin):
+        numbers = {bone.name: number for number, bone in enumerate(skin.bones)}
+        weights = mesh.channels["weights"]
+        joints = np.vectorize(numbers.__getitem__)(mesh.channels["bones"]) * (weights > 0)
+        return {
+            "JOINTS_0": self.accessor(joints, "uint8", _VERTICES),
+            "WEIGHTS_0": self.accessor(weights, target=_VERTICES),
+        }
+
     def _primitive(self, mesh, material):
         attributes = {"POSITION": self.accessor(mesh.positions * MIRROR, target=_VERTICES, bounded=True)}
         if material.needs_normals:
-            attributes["NORMAL"] = self.accessor(mesh.normals() * MIRROR, target=_VERTICES)
+            normals = mesh.channels["normal"] if "normal" in mesh.channels else mesh.normals()
+            attributes["NORMAL"] = self.accessor(normals * MIRROR, target=_VERTICES)
         opaque = np.column_stack([mesh.colors, np.ones(len(mesh.colors))])
         attributes["COLOR_0"] = self.accessor(opaque, "uint16", _VERTICES, normalized=True)
         for channel, attribute in _UV_SETS.items():

@@ -6,6 +6,7 @@ import numpy as np
 
 from kit import maths, palette
 from kit.mesh import Mesh
+from kit.motion import Skin
 
 
 @dataclass(eq=False)
@@ -51,6 +52,8 @@ class Node:
     tag: str = None
     layer: str = None
     active: bool = True
+    skin: Skin = None
+    clips: list = field(default_factory=list)  # of the root only
 
     def add(self, *children):
         """Hangs nodes below this one, and returns this one."""
