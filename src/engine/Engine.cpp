@@ -1,8 +1,10 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/audio/Mixer.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Scenes.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Random.h"
@@ -57,7 +59,7 @@ void Engine::Tick(float seconds) {
 
     while (Time::Clock().BeginPhysicsStep()) {
         world.Run(Step::PhysicsStep);
-        // 3. Simulation and contacts.
+        physics::Simulate();
         routines.Resume(Routines::Moment::PhysicsStep);
     }
 
@@ -66,12 +68,14 @@ void Engine::Tick(float seconds) {
     RunLocal<DelayedCalls>().CallDue();
     routines.Resume(Routines::Moment::Frame);
 
-    // 6. Animation, then inverse kinematics.
+    animation::Animate();
 
     world.Run(Step::AfterFrame);
 
     // What was shown in this frame is set up before it is first seen.
     world.RunFirstFrames();
+    animation::CatchUp();
+    physics::PlaceForDrawing();
     if (const Screen& screen = platform.GetScreen(); screen.drawsThisFrame) {
         Renderer::Current().Draw(screen.width, screen.height);
     }

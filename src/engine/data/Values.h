@@ -57,6 +57,14 @@ T ReadAs(const DataNode& node) {
     return value;
 }
 
+/// Leaves `value` as it is when the map lacks the key.
+template <PlainValue T>
+void ReadIfGiven(const DataNode& map, std::string_view key, T& value) {
+    if (const DataNode* node = map.Find(key)) {
+        ReadValue(*node, value);
+    }
+}
+
 /// How a field of type `T` is read from a scene file and taken into a deep copy.
 template <class T>
 struct FieldType {};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/physics/world/Contacts.h"
+#include "engine/physics/world/ShapeTree.h"
+
+namespace qh {
+class Transform;
+}
+
+namespace qh::physics {
+
+/// Keeps the shapes of the enabled colliders in step with the scene.
+class Space {
+public:
+    void Add(Collider& collider);
+    void Remove(Shape& shape);
+    /// Has the collider's settings and owner read again before the next question.
+    void Reconsider(const Shape& shape);
+    void ReconsiderWithin(const SceneObject& object);
+    void Forget(const RigidBody& body);
+
+    /// Catches up with everything that the game has moved or changed.
+    ShapeTree& Synced();
+    /// The simulation itself has just written this shape's transform.
+    void AcceptMove(Shape& shape);
+    void FindOverlaps();
+
+    std::uint32_t LayerBit(std::string_view name);
+
+    ShapeTree tree;
+    Contacts contacts;
+
+private:
+    /// Kept apart from the shape, because all of these are read before every cast.
+    struct Watch {
+        const Transform* transform = nullptr;
+        Shape* shape = nullptr;
+        std::uint32_t version = 0;
+        bool reconsider = true;
+    };
+
+    void Refresh(Watch& watch);
+    void ReadSettings(Shape& shape);
+    void Stir(Shape& shape);
+    void WakeAround(const Shape& shape, const Volume& volume) const;
+
+    std::vector<Watch> watches;
+    std::vector<Shape*> stirred;
+    std::vector<std::string> layers;
+    std::uint32_t lastId = 0;
+};
+
+}  // namespace qh::physics
