@@ -52,6 +52,11 @@ class Room:
         """Adds furniture that the game has to find: it stays a node with its own mesh. See `close_gaps` for `snug`."""
         self._pieces.add(self._stood(piece, at, facing, snug))
 
+    def fit(self, piece, at, facing=0, snug=True):
+        """Like `put`, but the piece's own mesh is drawn with the dressing, which saves its draw call."""
+        self.dress(piece.mesh, at, facing)
+        self.put(replace(piece, mesh=None), at, facing, snug)
+
     def dress(self, piece, at=(0, 0, 0), facing=0, snug=True):
         """Adds a node or a mesh that is only looked at or bumped into: all of these are drawn as one mesh."""
         piece = Node("Ornament", piece) if isinstance(piece, Mesh) else piece
