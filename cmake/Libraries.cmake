@@ -12,3 +12,5 @@ find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET bullet freetype2 glesv2 libcurl openal sqlite3 stb vorbisfile)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+
+find_path(FONT_FOLDER Comfortaa-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/comfortaa REQUIRED)

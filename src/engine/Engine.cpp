@@ -4,6 +4,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Scenes.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/DelayedCalls.h"
@@ -15,6 +16,8 @@
 #include "engine/services/Screen.h"
 #include "engine/store/LogFile.h"
 #include "engine/store/SavedValues.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace qh {
 namespace {
@@ -53,7 +56,8 @@ void Engine::Tick(float seconds) {
     Scenes::Current().Advance();
     Time::Clock().BeginFrame(seconds);
     platform.BeginFrame(Time::RealDelta());
-    // 1. Input is sampled; pointer events go to the interface.
+    Input::Sample();
+    PointerRouter::Run();
 
     world.RunFirstFrames();
 
@@ -76,6 +80,7 @@ void Engine::Tick(float seconds) {
     world.RunFirstFrames();
     animation::CatchUp();
     physics::PlaceForDrawing();
+    LayoutPass::ArrangeCanvases();
     if (const Screen& screen = platform.GetScreen(); screen.drawsThisFrame) {
         Renderer::Current().Draw(screen.width, screen.height);
     }

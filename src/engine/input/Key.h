@@ -31,6 +31,10 @@ inline constexpr std::array<std::string_view, kKeyCount> kKeyNames{
 };
 // clang-format on
 
+constexpr const auto& EnumNames(Key /*tag*/) {
+    return kKeyNames;
+}
+
 constexpr std::string_view KeyName(Key key) {
     return kKeyNames[static_cast<std::size_t>(key)];
 }

@@ -1,0 +1,9 @@
+#include "engine/ui/Mask.h"
+
+#include "engine/data/Description.h"
+
+namespace qh {
+
+REGISTER_COMPONENT(Mask);
+
+}  // namespace qh

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Anchor.h"
+
+namespace qh {
+
+/// The place of an object on a canvas, in canvas units. Its pivot is where the object's `Transform` is: either may be
+/// moved, and the other follows. An object without one has the box of its parent.
+class Rect : public Component {
+public:
+    static void Describe(Description<Rect>& rect);
+
+    Rect() = default;
+
+    /// From the anchor to the pivot.
+    Vec2 Position();
+    void SetPosition(Vec2 value);
+    /// Pixels on a screen canvas.
+    Vec3 WorldPosition();
+    void SetWorldPosition(Vec3 value);
+
+    Vec2 Size();
+    void SetSize(Vec2 value);
+    void SetWidth(float width) { SetSize({width, Size().y}); }
+    void SetHeight(float height) { SetSize({Size().x, height}); }
+    /// What it adds to the size of its anchor's area; the whole size when the anchor is a point.
+    Vec2 ExtraSize() const { return size; }
+    void SetExtraSize(Vec2 value);
+
+    /// Keeps `Position`, `ExtraSize` and `Pivot`, so the rectangle moves with its anchor.
+    void SetAnchor(const Anchor& value);
+    /// Fractions of the size from the lower left.
+    Vec2 Pivot() const { return pivot.value_or(anchor.area.Centre()); }
+    void SetPivot(Vec2 value);
+
+    /// Around the pivot.
+    Box LocalBox();
+    /// The smallest upright box that holds it; pixels on a screen canvas.
+    Box WorldBox();
+
+    /// Runs the layouts and fitters here and below at once, rather than at the end of the frame.
+    void LayOutNow();
+
+    /// Stops fingers even though nothing on the object handles them, as the shade behind a panel does.
+    bool touchable = false;
+
+protected:
+    explicit Rect(const Anchor& startAnchor) : anchor(startAnchor) {}
+
+    /// Brings the box and the transform up to date. `parent` is empty when no rectangle lies above.
+    virtual void Place(const std::optional<Box>& parent);
+    void PlaceAsScreen(Vec2 screenSize);
+
+private:
+    friend class LayoutPass;
+    friend struct Element;
+
+    std::optional<Box> ParentBox() const;
+    void Refresh() { Place(ParentBox()); }
+
+    Anchor anchor;
+    Margins margin;
+    std::optional<Vec2> pivot;
+    Vec2 position;
+    Vec2 size;
+
+    Box box;
+    Vec2 placedAt;  ///< The local position last given to the transform. Any other means that somebody moved it.
+    std::optional<Box> arrangedFor;  ///< The box for which even the hidden children were last placed.
+};
+
+}  // namespace qh
