@@ -127,7 +127,7 @@ bool Volume::IsWithin(float margin, const Volume& other) const {
 }
 
 // The volume lies wholly behind the plane at its nearest point, so the sphere can always advance to that plane.
-std::optional<Touch> Volume::Sweep(Vec3 origin, float sphereRadius, Vec3 direction, float maxTravel) const {
+std::optional<SweepHit> Volume::Sweep(Vec3 origin, float sphereRadius, Vec3 direction, float maxTravel) const {
     const Quat toLocal = glm::conjugate(rotation);
     const Vec3 start = toLocal * (origin - center);
     const Vec3 heading = toLocal * direction;
@@ -150,7 +150,7 @@ std::optional<Touch> Volume::Sweep(Vec3 origin, float sphereRadius, Vec3 directi
         if (gap.distance - reach < kTouching) {
             // On a box's very surface only the face gives a direction.
             const Gap touch = InWorld(*this, reach > 0 ? gap : GapToCore(halfCore, gap.point));
-            return Touch{travel, touch.normal, touch.point};
+            return SweepHit{travel, touch.normal, touch.point};
         }
     }
     return std::nullopt;

@@ -24,7 +24,7 @@ struct Gap {
 };
 
 /// Where a moving sphere first touches a volume.
-struct Touch {
+struct SweepHit {
     float travel = 0;
     Vec3 normal;
     Vec3 point;
@@ -49,7 +49,7 @@ struct Volume {
     /// A negative margin asks for an overlap at least that deep.
     bool IsWithin(float margin, const Volume& other) const;
     /// Nothing when the sphere misses or starts inside. `direction` has length 1.
-    std::optional<Touch> Sweep(Vec3 origin, float sphereRadius, Vec3 direction, float maxTravel) const;
+    std::optional<SweepHit> Sweep(Vec3 origin, float sphereRadius, Vec3 direction, float maxTravel) const;
 
     bool operator==(const Volume&) const = default;
 
