@@ -118,6 +118,21 @@ struct FieldType<std::vector<T>> {
     }
 };
 
+/// Its elements are bits, which cannot be read in place.
+template <>
+struct FieldType<std::vector<bool>> {
+    static void Read(const DataNode& node, const Links& /*links*/, std::vector<bool>& values) {
+        values.clear();
+        for (const DataNode& element : node.AsList()) {
+            values.push_back(ReadAs<bool>(element));
+        }
+    }
+
+    static void Copy(const std::vector<bool>& original, std::vector<bool>& copy, const CopyMap& /*copies*/) {
+        copy = original;
+    }
+};
+
 template <class T, class Order>
 struct FieldType<std::map<std::string, T, Order>> {
     using Map = std::map<std::string, T, Order>;
