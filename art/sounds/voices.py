@@ -9,7 +9,8 @@ from .throat import Throat, phrase
 BABY = Throat(scale=1.7, softness=1.5, breath=0.06)
 UPSET_BABY = replace(BABY, softness=0.8, rasp=0.35, tremble=0.022, breath=0.1)
 HUSBAND = Throat(scale=0.97, softness=1.0, rasp=0.4, breath=0.1)
-GUEST = Throat(scale=1.18, softness=1.35, breath=0.07)
+MOTHER = Throat(scale=1.15)
+GUEST = Throat(scale=1.04, softness=1.35, breath=0.07)
 DOG = Throat(scale=2.3, softness=2.4, breath=0.04, tremble=0.012)
 
 
@@ -74,19 +75,18 @@ def husband_angry():
 
 @sound(NORMAL - 2, loops=True)
 def guest_sad():
-    sigh = replace(GUEST, breath=0.3).say("aaoou", 1.1, 300, 330, 260, 205, 180)
-    return wrapped(in_room(phrase(gasp(0.35), 0.05, sigh, 0.6, GUEST.say("m@mm", 0.6, 250, 265, 200, 185))), 4.2)
+    sigh = replace(GUEST, breath=0.3).say("aaoou", 1.1, 185, 205, 160, 125, 110)
+    return wrapped(in_room(phrase(gasp(0.35), 0.05, sigh, 0.6, GUEST.say("m@mm", 0.6, 155, 165, 125, 115))), 4.2)
 
 
 @sound()
 def chatter():
-    mother = replace(GUEST, scale=1.12)
     return in_room(phrase(
-        GUEST.say("blaablaablaa", 0.85, 250, 310, 240, 290, 220), 0.12,
-        GUEST.say("dinelomadiwee", 0.95, 240, 290, 230, 260, 230, 360), 0.2,
-        0.8 * mother.say("m@m", 0.18, 200, 195), 0.04, 0.8 * mother.say("m@m", 0.25, 220, 280), 0.15,
-        GUEST.say("onabelidanoo", 0.9, 320, 250, 290, 240, 200), 0.1,
-        giggle(GUEST, "aA", (380, 355, 330, 300)),
+        GUEST.say("blaablaablaa", 0.85, 155, 190, 150, 180, 135), 0.12,
+        GUEST.say("dinelomadiwee", 0.95, 150, 180, 140, 160, 140, 220), 0.2,
+        0.8 * MOTHER.say("m@m", 0.18, 200, 195), 0.04, 0.8 * MOTHER.say("m@m", 0.25, 220, 280), 0.15,
+        GUEST.say("onabelidanoo", 0.9, 200, 155, 180, 150, 125), 0.1,
+        giggle(GUEST, "aA", (235, 220, 205, 185)),
     ))
 
 

@@ -74,14 +74,15 @@ def needs():
     return {"baby-mood": figures.baby(), "hunger": household.donut(),
             "energy": with_badge(household.coffee(), tokens.bolt()),
             "calm": with_badge(figures.mother(), tokens.heart()), "toilet": household.toilet(),
-            "hygiene": household.soap(), "husband-mood": figures.coffee_husband(), "guest-mood": figures.guest(),
+            "hygiene": household.soap(), "husband-mood": figures.coffee_husband(), "guest-mood": figures.chat_guest(),
             "fire": household.log_fire(), "dog-food": with_badge(figures.dog(), placed(household.bone(), turn=-30)),
             "dog-sleep": placed(figures.sleeping_dog(), 44, 58, 0.85) + placed(nursery.snore(), 60, 40, 0.85)}
 
 
 def boosters():
     medals = {"baby": (figures.baby(faces.laughing()), BLUE), "clean": (gleaming(household.broom()), MINT),
-              "dog": (figures.dog(), ORANGE), "guest": (figures.guest(), PINK), "hungry": (household.donut(), YELLOW),
+              "dog": (figures.dog(), ORANGE), "guest": (figures.chat_guest(), PINK),
+              "hungry": (household.donut(), YELLOW),
               "husband": (figures.coffee_husband(), DENIM), "hygien": (household.soap(), TEAL),
               "pep": (tokens.bolt(), CORAL), "stress": (figures.mother(), LILAC), "toilet": (household.toilet(), SKY)}
     return {name: booster(*medal) for name, medal in medals.items()}

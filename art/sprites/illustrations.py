@@ -50,9 +50,9 @@ def greetings():
         "day-31": (SKY, mother, household.vacuum_cleaner(), household.dirt()),
         "day-32": (SEAFOAM, dog, household.dog_bowl(), household.bone()),
         "day-35": (LAVENDER, sleepy_dog, household.dog_carpet(), household.vacuum_cleaner()),
-        "day-41": (SKY, figures.guest_bust(), household.chat(), furniture.chair()),
+        "day-41": (SKY, figures.chat_guest_bust(), household.chat(), furniture.chair()),
         "day-44": (BLUSH, serene, household.telephone(), tokens.heart()),
-        "day-48": (LAVENDER, figures.guest_bust(), household.cake(), household.coffee()),
+        "day-48": (BLUSH, figures.dinner_guest_bust(), household.cake(), household.coffee()),
     }
 
 

@@ -1,13 +1,16 @@
 """Heads and busts of the household."""
 
-from kit.palette import (BLUE, CORAL, DENIM, FOREST, GOLD, INK, LILAC, MINT, OAK, PINK, SKIN, SLATE, SNOW, TERRACOTTA,
-                         WALNUT, WHITE, WOOD, YELLOW)
+from kit.palette import (BLUE, CORAL, DENIM, FOREST, GOLD, INK, LILAC, MINT, NAVY, PINK, PLUM, RED, SKIN, SNOW, STEEL,
+                         TEAL, WALNUT, WHITE, WOOD, YELLOW)
 
-from ..drawing import both_sides, darker, flat, inked, layers, placed, richer, shine, solid
+from ..drawing import both_sides, darker, flat, inked, layers, placed, shine, solid
 from ..shapes import around, blob, box, disc, hoop, oval, star_shape, tube
 from . import faces
 
-AUBURN = richer(TERRACOTTA, 1.5)
+GINGER_HAIR = "#cf7a42"
+BLACK_HAIR = "#43353c"
+TAN_SKIN = "#eab48c"
+BROWN_SKIN = "#bd8560"
 FRINGE = "M13 50C8 8 92 8 87 50Q80 42 78 34Q68 42 58 33Q50 40 42 33Q32 42 22 34Q20 42 13 50"
 
 
@@ -83,12 +86,15 @@ def mother(face=faces.serene()):
     )
 
 
+def glasses(color):
+    return flat(color, hoop(35, 56, 11.5, 2.2), hoop(65, 56, 11.5, 2.2), tube("M46.5 55Q50 52 53.5 55", 2.2))
+
+
 def coffee_husband():
     hair = blob("M16 52Q8 26 24 20Q34 4 62 10Q92 14 84 52Q78 44 77 33Q50 40 26 31Q22 42 16 52")
-    glasses = flat(SLATE, hoop(35, 56, 11.5, 2.2), hoop(65, 56, 11.5, 2.2), tube("M46.5 55Q50 52 53.5 55", 2.2))
     return layers(
-        head(faces.open_eyes(FOREST) + faces.lips("M41 75Q50 83 59 75"), half_width=34),
-        glasses,
+        head(faces.open_eyes(DENIM) + faces.lips("M41 75Q50 83 59 75"), half_width=34),
+        glasses(NAVY),
         solid(darker(WALNUT, 0.3), hair),
     )
 
@@ -96,20 +102,24 @@ def coffee_husband():
 def fireplace_husband():
     beard = blob("M16 58Q22 72 34 70Q50 63 66 70Q78 72 84 58Q88 96 50 97Q12 96 16 58")
     return layers(
-        head(faces.open_eyes(WALNUT) + faces.brows(), half_width=34),
-        solid(AUBURN, beard),
+        head(faces.open_eyes(FOREST) + faces.brows(), half_width=34),
+        solid(GINGER_HAIR, beard),
         faces.open_mouth("M41 76Q50 78 59 76Q57 84 50 84Q43 84 41 76", 85),
-        solid(AUBURN, blob("M16 52C4 2 96 2 84 52Q78 44 76 32Q50 26 24 32Q22 44 16 52")),
+        solid(GINGER_HAIR, blob("M16 52C4 2 96 2 84 52Q78 44 76 32Q50 26 24 32Q22 44 16 52")),
     )
 
 
-def guest():
+def chat_guest():
+    return head(faces.smiling(WALNUT), BROWN_SKIN, half_width=34) + curls(BLACK_HAIR)
+
+
+def dinner_guest():
     return layers(
-        solid(GOLD, blob("M10 50C6 -2 94 -2 90 50Q100 86 78 88H22Q0 86 10 50")),
-        head(faces.smiling(FOREST) + faces.strokes("M27 53l-3 -2", thickness=2), half_width=33),
-        both_sides(inked(CORAL, disc(16, 70, 3.5))),
-        solid(GOLD, blob("M14 56C6 4 94 4 86 56Q78 40 66 37Q48 36 38 26Q28 42 14 56")),
-        inked(CORAL, star_shape(74, 28, 7)),
+        both_sides(solid(STEEL, disc(17, 44, 8), disc(21, 34, 7))),
+        head(faces.open_eyes(WALNUT) + faces.lips("M43 80Q50 85 57 80"), TAN_SKIN, half_width=34),
+        faces.strokes("M28 41Q34 36 41 39", SNOW, 4),
+        glasses(darker(GOLD)),
+        both_sides(inked(SNOW, blob("M50 70Q42 67 32 75Q42 80 50 75"))),
     )
 
 
@@ -142,17 +152,21 @@ def collar():
 
 
 def coffee_husband_bust():
-    return bust(coffee_husband(), DENIM, inked(CORAL, blob("M50 72L55 90L50 96L45 90", 2)) + collar())
+    return bust(coffee_husband(), BLUE, inked(CORAL, blob("M50 72L55 90L50 96L45 90", 2)) + collar())
 
 
 def fireplace_husband_bust():
     zigzag = tube("M26 88" + "l6 -4l6 4" * 4, 2.5)
-    return bust(fireplace_husband(), FOREST, flat(WHITE, zigzag))
+    return bust(fireplace_husband(), RED, flat(WHITE, zigzag))
 
 
-def guest_bust():
-    beads = (disc(*around(50, 64, 17, angle), 2.3) for angle in range(30, 151, 20))
-    return bust(guest(), PINK, inked(SNOW, *beads))
+def chat_guest_bust():
+    return bust(chat_guest(), YELLOW, solid(TEAL, tube("M42 72L40 94", 8)) + solid(TEAL, tube("M35 66Q50 76 65 66", 8)))
+
+
+def dinner_guest_bust():
+    bow_tie = inked(RED, blob("M42 70L58 78V70L42 78", 2))
+    return bust(dinner_guest(), PLUM, inked(WHITE, blob("M38 66H62L50 96")) + bow_tie)
 
 
 def mother_bust(face):
@@ -161,4 +175,4 @@ def mother_bust(face):
 
 def dog_bust(portrait):
     chest = flat(WHITE, oval(50, 90, 14, 20))
-    return bust(portrait, OAK, chest + solid(DENIM, tube("M32 65Q50 82 68 65", 6)) + inked(YELLOW, disc(50, 80, 4.5)))
+    return bust(portrait, WOOD, chest + solid(RED, tube("M32 65Q50 82 68 65", 6)) + inked(YELLOW, disc(50, 80, 4.5)))
