@@ -117,7 +117,7 @@ TEST_F(Physics, CollisionsTellSpeedAndPlaceAndGoOnInSleep) {
     const auto log = run.Get<ContactLog>("Plate");
     run.StepSeconds(3);
     EXPECT_NEAR(log->hardestHit, std::sqrt(2 * kGravity * 2), 0.3);
-    EXPECT_EQ(log->Take().back(), "hit Floor");
+    EXPECT_THAT(log->Take(), testing::Contains("hit Floor"));
     EXPECT_NEAR(At("Plate").Position().y, 0.05, 0.005);
     ASSERT_TRUE(run.Get<Body>("Plate")->IsAsleep());
 

@@ -35,14 +35,6 @@ void CopyPoints(const btPersistentManifold& manifold, ContactNotice& notice) {
 
 }  // namespace
 
-Contacts::~Contacts() {
-    for (const Contact& contact : contacts) {
-        if (contact.manifold != nullptr) {
-            narrowphase.Release(contact.manifold);
-        }
-    }
-}
-
 void Contacts::DoubtCollisions() {
     for (Contact& contact : contacts) {
         if (!contact.notice.isOverlap) {

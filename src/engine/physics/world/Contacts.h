@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/physics/world/ContactNotice.h"
@@ -12,11 +13,6 @@ class ShapeTree;
 /// Remembers which shapes touch, and tells their objects when that begins, goes on and ends.
 class Contacts {
 public:
-    Contacts() = default;
-    Contacts(const Contacts&) = delete;
-    Contacts& operator=(const Contacts&) = delete;
-    ~Contacts();
-
     /// Collisions that may have ended count as over until `Collide` finds them again. Those of sleepers go on.
     void DoubtCollisions();
     void BeginRound() { ++round; }

@@ -1,11 +1,8 @@
 #include "engine/physics/world/Narrowphase.h"
 
-#include <variant>
-
-#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/physics/world/BulletMath.h"
 #include "engine/physics/world/RigidBody.h"
@@ -13,54 +10,44 @@
 namespace qh::physics {
 namespace {
 
-constexpr int kPooledManifolds = 512;
-constexpr int kPooledAlgorithms = 4;
-
-btDefaultCollisionConstructionInfo PoolSizes() {
-    btDefaultCollisionConstructionInfo sizes;
-    sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
-    sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledAlgorithms;
-    return sizes;
+void FindBoxPoints(const Volume& first, const Volume& second, btManifoldResult& result) {
+    const btBoxShape firstBox(ToBullet(first.halfCore));
+    const btBoxShape secondBox(ToBullet(second.halfCore));
+    btDiscreteCollisionDetectorInterface::ClosestPointInput poses;
+    poses.m_transformA = ToBullet(first.center, first.rotation);
+    poses.m_transformB = ToBullet(second.center, second.rotation);
+    btBoxBoxDetector(&firstBox, &secondBox).getClosestPoints(poses, result, nullptr);
 }
 
-/// A volume in the form that Bullet asks for. These are so cheap to make that none is kept.
-class PosedShape {
-public:
-    PosedShape(const Volume& volume, const btCollisionObject& object)
-        : pose(ToBullet(volume.center, volume.rotation)), wrapper(nullptr, Build(volume), &object, pose, -1, -1) {}
-
-    const btCollisionObjectWrapper* Wrapper() const { return &wrapper; }
-
-private:
-    const btCollisionShape* Build(const Volume& volume) {
-        if (volume.IsBox()) {
-            return &shape.emplace<btBoxShape>(ToBullet(volume.halfCore));
-        }
-        if (volume.halfCore.y > 0) {
-            return &shape.emplace<btCapsuleShape>(volume.radius, volume.halfCore.y * 2);
-        }
-        return &shape.emplace<btSphereShape>(volume.radius);
+void FindRoundPoints(const Volume& round, const Volume& other, bool roundIsFirst, btManifoldResult& result) {
+    const auto add = [&](const Gap& gap) {
+        const Vec3 onSecond = roundIsFirst ? gap.point : gap.point + gap.normal * gap.distance;
+        result.addContactPoint(ToBullet(roundIsFirst ? gap.normal : -gap.normal), ToBullet(onSecond), gap.distance);
+    };
+    // On its nearest point alone, a lying capsule would rock from end to end.
+    if (round.halfCore.y > 0) {
+        const Vec3 half = round.rotation * round.halfCore;
+        add(other.GapTo(Volume::Sphere(round.center - half, round.radius)));
+        add(other.GapTo(Volume::Sphere(round.center + half, round.radius)));
     }
-
-    std::variant<std::monostate, btBoxShape, btCapsuleShape, btSphereShape> shape;
-    btTransform pose;
-    btCollisionObjectWrapper wrapper;
-};
+    add(other.GapTo(round));
+}
 
 }  // namespace
 
-Narrowphase::Narrowphase() : configuration(PoolSizes()) {
-    dispatcher.setDispatcherFlags(0);  // Otherwise the contact margin would be asked of the objects' own shapes.
+Narrowphase::Narrowphase() {
     ground.setFriction(1);
     ground.setRestitution(1);
 }
 
 btPersistentManifold* Narrowphase::NewManifold() {
-    return dispatcher.getNewManifold(&ground, &ground);
-}
-
-void Narrowphase::Release(btPersistentManifold* manifold) {
-    dispatcher.releaseManifold(manifold);
+    if (spare.empty()) {
+        return &manifolds.emplace_back(&ground, &ground, 0, kContactMargin, BT_LARGE_FLOAT);
+    }
+    btPersistentManifold* manifold = spare.back();
+    spare.pop_back();
+    manifold->clearManifold();
+    return manifold;
 }
 
 void Narrowphase::Collide(const Shape& first, const Shape& second, btPersistentManifold& manifold) {
@@ -73,15 +60,18 @@ void Narrowphase::Collide(const Shape& first, const Shape& second, btPersistentM
         manifold.setBodies(&firstObject, &secondObject);
     }
 
-    const PosedShape firstShape(first.volume, firstObject);
-    const PosedShape secondShape(second.volume, secondObject);
-    btManifoldResult result(firstShape.Wrapper(), secondShape.Wrapper());
+    const btCollisionObjectWrapper firstSide(nullptr, nullptr, &firstObject, firstObject.getWorldTransform(), -1, -1);
+    const btCollisionObjectWrapper secondSide(nullptr, nullptr, &secondObject, secondObject.getWorldTransform(), -1,
+                                              -1);
+    btManifoldResult result(&firstSide, &secondSide);
     result.setPersistentManifold(&manifold);
-    btCollisionAlgorithm* algorithm =
-        dispatcher.findAlgorithm(firstShape.Wrapper(), secondShape.Wrapper(), &manifold, BT_CONTACT_POINT_ALGORITHMS);
-    algorithm->processCollision(firstShape.Wrapper(), secondShape.Wrapper(), btDispatcherInfo(), &result);
-    algorithm->~btCollisionAlgorithm();
-    dispatcher.freeCollisionAlgorithm(algorithm);
+    if (!first.volume.IsBox()) {
+        FindRoundPoints(first.volume, second.volume, true, result);
+    } else if (!second.volume.IsBox()) {
+        FindRoundPoints(second.volume, first.volume, false, result);
+    } else {
+        FindBoxPoints(first.volume, second.volume, result);
+    }
     result.refreshContactPoints();
 }
 
