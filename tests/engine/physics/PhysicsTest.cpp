@@ -50,7 +50,7 @@ public:
 REGISTER_COMPONENT(ContactLog);
 
 constexpr std::array kItemShapes{"BoxCollider: {size: [0.3, 0.2, 0.25]}", "BoxCollider: {size: [0.4, 0.03, 0.4]}",
-                                 "SphereCollider: {radius: 0.05}",
+                                 "SphereCollider: {radius: 0.05}", "CapsuleCollider: {radius: 0.025, height: 0.9}",
                                  "CapsuleCollider: {radius: 0.07, height: 0.4, center: [0, 0.2, 0]}"};
 
 /// A room of 8 by 8 by 4 with very thin walls, whose floor is at height 0.

@@ -28,7 +28,8 @@ constexpr float kTimeToSleep = 0.4F;         ///< Seconds.
 int SubstepsFor(std::span<RigidBody* const> moving, float seconds) {
     int substeps = 1;
     for (const RigidBody* body : moving) {
-        const float speed = std::min(body->bullet.getLinearVelocity().length(), kTopSpeed);
+        const float tipSpeed = body->bullet.getAngularVelocity().length() * body->reach;
+        const float speed = std::min(body->bullet.getLinearVelocity().length() + tipSpeed, kTopSpeed);
         substeps = std::max(substeps, static_cast<int>(std::ceil(speed * seconds / kLongestStride)));
         substeps = std::max(substeps, body->parent != nullptr ? kSubstepsWithJoints : 1);
     }
@@ -54,6 +55,7 @@ Dynamics::Dynamics(ShapeTree& shapeTree, Contacts& worldContacts) : tree(shapeTr
     settings.m_linearSlop = kAllowedOverlap;
     settings.m_restitutionVelocityThreshold = kLeastBounceSpeed;
     settings.m_splitImpulsePenetrationThreshold = 0;  // Overlaps are undone without adding any speed.
+    settings.m_splitImpulseTurnErp = 1;
 }
 
 void Dynamics::Advance(float seconds, std::vector<RigidBody*>& moving, std::span<const Tie> ties) {
@@ -146,13 +148,14 @@ void Dynamics::Integrate(RigidBody& body, float seconds) {
     bullet.predictIntegratedTransform(seconds, pose);
 
     // Contacts push towards the side that the centre is on, so however thin both are, it must not cross a wall.
-    const Shape& solid = *body.solids.front();
-    const Vec3 from = solid.volume.center;
-    const Vec3 stride = FromBullet(pose * ToBullet(solid.onBody.center)) - from;
-    if (const float length = glm::length(stride); length > 0) {
-        const float free = tree.FreeTravel(solid, from, stride / length, length + kWallClearance);
-        const float travel = std::max(free - kWallClearance, 0.0F);
-        pose.getOrigin() -= ToBullet(stride * std::max(1 - travel / length, 0.0F));
+    for (const Shape* solid : body.solids) {
+        const Vec3 from = solid->volume.center;
+        const Vec3 stride = FromBullet(pose * ToBullet(solid->onBody.center)) - from;
+        if (const float length = glm::length(stride); length > 0) {
+            const float free = tree.FreeTravel(*solid, from, stride / length, length + kWallClearance);
+            const float travel = std::max(free - kWallClearance, 0.0F);
+            pose.getOrigin() -= ToBullet(stride * std::max(1 - travel / length, 0.0F));
+        }
     }
     bullet.setCenterOfMassTransform(pose);
     body.MoveSolids(tree);

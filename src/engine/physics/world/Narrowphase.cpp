@@ -25,12 +25,23 @@ void FindRoundPoints(const Volume& round, const Volume& other, bool roundIsFirst
         result.addContactPoint(ToBullet(roundIsFirst ? gap.normal : -gap.normal), ToBullet(onSecond), gap.distance);
     };
     // On its nearest point alone, a lying capsule would rock from end to end.
+    bool pierces = false;
     if (round.halfCore.y > 0) {
-        const Vec3 half = round.rotation * round.halfCore;
-        add(other.GapTo(Volume::Sphere(round.center - half, round.radius)));
-        add(other.GapTo(Volume::Sphere(round.center + half, round.radius)));
+        for (const Vec3& heading : {round.rotation * kUp, round.rotation * -kUp}) {
+            const Vec3 end = round.center + heading * round.halfCore.y;
+            // An end that has gone into a thin wall must come out the way it went in, not on the nearer side.
+            if (const auto entry = other.Sweep(round.center, 0, heading, round.halfCore.y)) {
+                const float height = glm::dot(end - entry->point, entry->normal);
+                add({height - round.radius, entry->normal, end - entry->normal * height});
+                pierces = true;
+            } else {
+                add(other.GapTo(Volume::Sphere(end, round.radius)));
+            }
+        }
     }
-    add(other.GapTo(round));
+    if (!pierces) {
+        add(other.GapTo(round));
+    }
 }
 
 }  // namespace

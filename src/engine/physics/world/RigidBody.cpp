@@ -1,5 +1,7 @@
 #include "engine/physics/world/RigidBody.h"
 
+#include <algorithm>
+
 #include "engine/physics/Body.h"
 #include "engine/physics/world/ShapeTree.h"
 
@@ -59,6 +61,8 @@ void RigidBody::Place() {
         const WorldBounds bounds = solid->onBody.Bounds();
         extent = {glm::min(extent.min, bounds.min), glm::max(extent.max, bounds.max)};
     }
+    const Vec3 farthest = glm::max(-extent.min, extent.max);
+    reach = std::max({farthest.x, farthest.y, farthest.z});
     bullet.setMassProps(mass, ToBullet(InertiaOfBox(extent.Size(), mass)));
     bullet.setGravity(ToBullet(gravity));
     bullet.setCenterOfMassTransform(ToBullet(position + offset, rotation));

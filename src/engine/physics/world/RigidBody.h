@@ -41,6 +41,7 @@ struct RigidBody {
     std::optional<Vec3> refuge;   ///< While it is carried and just after: a free place inside the carrier.
     Vec3 gravity;
     float mass = 1;
+    float reach = 0;  ///< Metres from the centre of mass to its farthest side.
     float damping = 0;
     float spinDamping = 0;
     float restTime = 0;  ///< Seconds for which it has been nearly still.
