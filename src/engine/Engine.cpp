@@ -18,6 +18,7 @@
 #include "engine/store/SavedValues.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/paint/CanvasPainter.h"
 
 namespace qh {
 namespace {
@@ -82,7 +83,7 @@ void Engine::Tick(float seconds) {
     physics::PlaceForDrawing();
     LayoutPass::ArrangeCanvases();
     if (const Screen& screen = platform.GetScreen(); screen.drawsThisFrame) {
-        Renderer::Current().Draw(screen.width, screen.height);
+        Renderer::Current().Draw(screen.width, screen.height, &RunLocal<CanvasPainter>());
     }
 
     routines.Resume(Routines::Moment::EndOfFrame);

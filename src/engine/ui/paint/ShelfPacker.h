@@ -14,7 +14,6 @@ public:
 
     /// The rectangle's first pixel, or nothing when the square is full.
     std::optional<glm::ivec2> Reserve(int width, int height);
-    int Side() const { return side; }
 
 private:
     struct Shelf {
