@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "desktop/window/Window.h"
+#include "engine/render/gl/Target.h"
 
 namespace qh {
 
@@ -45,7 +46,7 @@ void SimulatedPlatform::SaveScreenshot(const std::string& path) const {
     if (!surface) {
         throw std::logic_error("This simulation was started without graphics");
     }
-    surface->SaveScreenshot(path);
+    gl::ReadScreen(screen.width, screen.height).SavePng(path);
 }
 
 }  // namespace qh

@@ -5,13 +5,10 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
-
-#include "engine/render/Image.h"
 
 namespace qh {
 namespace {
@@ -118,24 +115,6 @@ void Window::SetCursorLocked(bool locked) {
         SDL_SetWindowMouseGrab(handle.get(), locked ? SDL_TRUE : SDL_FALSE);
         SDL_ShowCursor(locked ? SDL_DISABLE : SDL_ENABLE);
     }
-}
-
-void Window::SaveScreenshot(const std::string& path) const {
-    const Screen screen = Measure();
-    const auto rowBytes = static_cast<std::size_t>(screen.width) * Pixels::kChannels;
-    std::vector<std::uint8_t> bottomUp(rowBytes * screen.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-
-    Pixels picture{screen.width, screen.height, {}};
-    for (int row = screen.height - 1; row >= 0; --row) {
-        const std::uint8_t* start = &bottomUp[row * rowBytes];
-        picture.bytes.insert(picture.bytes.end(), start, start + rowBytes);
-    }
-    for (std::size_t alpha = Pixels::kChannels - 1; alpha < picture.bytes.size(); alpha += Pixels::kChannels) {
-        picture.bytes[alpha] = UINT8_MAX;
-    }
-    picture.SavePng(path);
 }
 
 void ShowMessage(const std::string& message) {

@@ -28,8 +28,6 @@ public:
     Vec2 SizeInPoints() const;
     void Present() const;
     void SetCursorLocked(bool locked);
-    /// Writes what has been drawn since the last `Present` as a PNG. Throws when it cannot.
-    void SaveScreenshot(const std::string& path) const;
 
 private:
     /// The window system, from start to shutdown.

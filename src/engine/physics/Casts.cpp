@@ -36,7 +36,8 @@ void Cast(Vec3 origin, float radius, Vec3 direction, const float& distance, cons
     }
     physics::Space& space = physics::PhysicsWorld::Current().space;
     const Sieve sieve(filter, space);
-    space.Synced().ForEachAlong(origin, radius, heading, distance, [&](const Shape& shape) {
+    physics::ShapeTree& tree = filter.forDrawing ? space.Unsynced() : space.Synced();
+    tree.ForEachAlong(origin, radius, heading, distance, [&](const Shape& shape) {
         if (!sieve.Passes(shape)) {
             return;
         }

@@ -25,6 +25,8 @@ struct CastFilter {
     std::string_view layer = {};  ///< Only this one, when it is given.
     bool hitsTriggers = true;
     Ref<SceneObject> ignoredTree = nullptr;  ///< Left out, with all that hangs below it.
+    /// Takes the colliders as physics last saw them. Catching up wakes bodies, and drawing must not change a run.
+    bool forDrawing = false;
 };
 
 std::optional<CastHit> CastRay(Vec3 origin, Vec3 direction, float distance = kEndless, const CastFilter& filter = {});

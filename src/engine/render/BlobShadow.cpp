@@ -11,7 +11,7 @@ namespace {
 constexpr float kReach = 2.5F;     ///< Metres of height at which it has faded away.
 constexpr float kHeadroom = 0.1F;  ///< Metres, so that the ray does not start inside what the thing stands on.
 constexpr float kLift = 0.013F;    ///< Metres; clears the rugs.
-constexpr Color kShade{0.3F, 0.16F, 0.14F};
+constexpr Color kShade{0.42F, 0.2F, 0.15F};
 
 }  // namespace
 
@@ -44,7 +44,8 @@ void BlobShadow::Draw(FrameBuilder& frame) {
 }
 
 const CastHit* BlobShadow::FindGround(Vec3 middle) {
-    CastRayAll(middle + kUp * kHeadroom, -kUp, kReach, hits, {.hitsTriggers = false, .ignoredTree = Object()});
+    CastRayAll(middle + kUp * kHeadroom, -kUp, kReach, hits,
+               {.hitsTriggers = false, .ignoredTree = Object(), .forDrawing = true});
     const auto fixed = std::ranges::find_if(hits, [](const CastHit& hit) { return !hit.collider->AttachedBody(); });
     return fixed != hits.end() ? &*fixed : nullptr;
 }

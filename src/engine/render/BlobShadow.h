@@ -14,9 +14,9 @@ public:
 
     void Draw(FrameBuilder& frame) override;
 
-    float radius = 0.25F;   ///< Metres before the object's scale; about one and a half times the thing's own.
-    float strength = 0.4F;  ///< 0..1, at the middle and on the ground.
-    Vec3 center;            ///< The middle of the thing, in the object's space.
+    float radius = 0.25F;    ///< Metres before the object's scale; about twice the thing's own.
+    float strength = 0.45F;  ///< 0..1, at the middle and on the ground.
+    Vec3 center;             ///< The middle of the thing, in the object's space.
 
 private:
     /// Null when there is none within reach.

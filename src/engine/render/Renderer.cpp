@@ -14,7 +14,7 @@ void Renderer::Draw(int width, int height, Overlay* overlay) {
     if (width <= 0 || height <= 0) {
         return;
     }
-    drawnSize = {width, height};
+    const Vec2 size(width, height);
     gl::Drawn() = {};
 
     if (const Ref<Camera> camera = Camera::Main()) {
@@ -22,18 +22,14 @@ void Renderer::Draw(int width, int height, Overlay* overlay) {
             builder = std::make_unique<FrameBuilder>();
             painter = std::make_unique<ScenePainter>();
         }
-        painter->Paint(builder->Build(*camera, drawnSize), quality > 0, overlay);
+        painter->Paint(builder->Build(*camera, size), quality > 0, overlay);
     } else {
         gl::BindScreen(width, height);
         gl::Clear(kBlack);
     }
     if (overlay != nullptr) {
-        overlay->DrawOnScreen(drawnSize);
+        overlay->DrawOnScreen(size);
     }
-}
-
-Pixels Renderer::Screenshot() const {
-    return gl::ReadScreen(drawnSize.x, drawnSize.y);
 }
 
 }  // namespace qh

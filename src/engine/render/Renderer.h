@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/math/Math.h"
-#include "engine/render/Image.h"
 #include "engine/scene/RunLocal.h"
 
 namespace qh {
@@ -30,12 +29,9 @@ public:
     /// Any frame can be drawn, whether or not those before it were. `gl::Drawn` then tells what it took.
     /// Throws `LoadError` for a picture that turns out to be damaged.
     void Draw(int width, int height, Overlay* overlay = nullptr);
-    /// The frame that was drawn last, provided that the window has not shown it yet.
-    Pixels Screenshot() const;
 
 private:
     int quality = 0;
-    glm::ivec2 drawnSize;
     std::unique_ptr<FrameBuilder> builder;
     std::unique_ptr<ScenePainter> painter;
 };

@@ -25,6 +25,8 @@ public:
 
     /// Catches up with everything that the game has moved or changed.
     ShapeTree& Synced();
+    /// As the last `Synced` left it.
+    ShapeTree& Unsynced() { return tree; }
     /// The simulation itself has just written this shape's transform.
     void AcceptMove(Shape& shape);
     void FindOverlaps();

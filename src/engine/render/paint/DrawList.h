@@ -57,10 +57,10 @@ struct PointLight {
 struct Lighting {
     static constexpr std::size_t kMostPointLights = 3;
 
-    Color sky{0.76F, 0.745F, 0.73F};
-    Color ground{0.68F, 0.6F, 0.55F};
+    Color sky{0.8F, 0.79F, 0.775F};
+    Color ground{0.73F, 0.655F, 0.605F};
     Vec3 towardsSun = glm::normalize(Vec3(0.3F, 0.9F, -0.32F));
-    Color sun{0.2F, 0.19F, 0.17F};
+    Color sun{0.19F, 0.18F, 0.165F};
     std::array<PointLight, kMostPointLights> points;
     std::size_t pointCount = 0;
 };

@@ -8,8 +8,8 @@ namespace qh {
 namespace {
 
 constexpr float kBehindEverything = 1000;  ///< Metres.
-constexpr float kDirtCubeToMesh = 1.1F;    ///< A cube of noise against the size of a small item.
-constexpr float kLargestDirtCube = 0.5F;   ///< Metres, so that an arm gets blotches no larger than a plate's.
+constexpr float kDirtCubeToMesh = 0.7F;    ///< A cube of noise against the size of a small item.
+constexpr float kLargestDirtCube = 0.36F;  ///< Metres, so that an arm gets blotches no larger than a plate's.
 
 bool IsLit(const Material& material) {
     return material.shading == Shading::Lit || material.shading == Shading::Skin;

@@ -12,7 +12,8 @@ struct ShadowMap {
 
     /// From the world to the patch's clip space.
     static Mat4 Matrix(Vec3 eye, Vec3 towardsSun) {
-        const Quat toLight = glm::conjugate(LookRotation(-towardsSun, kForward));
+        // Steeper than the light, so that a cast shadow lies on the blob shadow rather than beside it.
+        const Quat toLight = glm::conjugate(LookRotation(-(towardsSun + kUp), kForward));
         // Moving by whole texels keeps the edges from crawling as she walks.
         const float texel = kWidth / kSize;
         const Vec3 middle = glm::round(toLight * eye / texel) * texel;
