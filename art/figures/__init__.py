@@ -1,0 +1,1 @@
+"""The skinned figures: her arms, the baby, the husbands, the guests and the dog."""
