@@ -1,0 +1,51 @@
+#include "game/player/hands/HandGoal.h"
+
+#include "engine/animation/InverseKinematics.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+namespace qh {
+
+void HandGoal::Bind(Ref<Transform> goalTransform) {
+    goal = goalTransform;
+    targetPos = restPos = goal->LocalPosition();
+    targetRot = restRot = goal->LocalRotation();
+}
+
+void HandGoal::Attach(Ref<Transform> parent) {
+    goal->SetParent(parent);
+    targetPos = goal->LocalPosition();
+    targetRot = goal->LocalRotation();
+}
+
+void HandGoal::Aim() {
+    const Ref<Transform> parent = goal->Parent();
+    targetPos = restPos;
+    targetRot = restRot;
+    if (rule && rule->setPos) {
+        targetPos = rule->targetPos;
+        if (rule->posHandler) {
+            targetPos = parent ? parent->PointToLocal(rule->posHandler->Position()) : rule->posHandler->Position();
+        }
+    }
+    if (rule && rule->setRot) {
+        targetRot = Euler(rule->targetRot);
+        if (rule->rotHandler) {
+            targetRot = glm::conjugate(parent ? parent->Rotation() : kNoRotation) * rule->rotHandler->Rotation();
+        }
+    }
+}
+
+void HandGoal::Move(float speed, float positionWeight, LimbGoal& limb) {
+    const float smoothTime = 1 / (speed - 2);
+    posWeight = SmoothDamp(posWeight, positionWeight, posWeightVelocity, smoothTime, Time::Delta());
+    rotWeight = SmoothDamp(rotWeight, 1, rotWeightVelocity, smoothTime, Time::Delta());
+    limb.positionWeight = posWeight;
+    limb.rotationWeight = rotWeight;
+
+    const float fraction = speed * Time::Delta();
+    goal->SetLocalPose(Lerp(goal->LocalPosition(), targetPos, fraction),
+                       Lerp(goal->LocalRotation(), targetRot, fraction));
+}
+
+}  // namespace qh
