@@ -153,6 +153,18 @@ TEST_F(Physics, SleepersLieAsPlacedUntilTheirSupportGoesOrADoorComes) {
     EXPECT_GT(At("High").Position().x, 1.05);
 }
 
+TEST_F(Physics, APileStaysStanding) {
+    for (int i = 0; i < 7; ++i) {
+        run.Load(
+            fmt::format("[{{name: Nappy{}, position: [0, {}, 0], rotation: [0, {}, 0], "
+                        "components: {{Body: {{}}, BoxCollider: {{size: [0.4, 0.08, 0.3]}}}}}}]",
+                        i, 0.04 + i * 0.08, i * 3));
+    }
+    run.StepSeconds(1.5F);
+    EXPECT_TRUE(run.Get<Body>("Nappy6")->IsAsleep());
+    EXPECT_LT(glm::distance(At("Nappy6").Position(), Vec3(0, 0.52, 0)), 0.03);
+}
+
 TEST_F(Physics, ATriggerContactAlwaysEnds) {
     run.Load(R"(
         - {name: Water, position: [0, 2, 0], components: {BoxCollider: {isTrigger: true}, ContactLog: {}}}

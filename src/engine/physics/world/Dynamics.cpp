@@ -12,6 +12,7 @@ namespace {
 constexpr float kLongestStride = 0.05F;  ///< Metres that anything may travel between two looks for contacts.
 constexpr int kMostSubsteps = 12;
 constexpr int kSubstepsWithJoints = 3;
+constexpr int kSolverRounds = 40;          ///< With fewer, a pile of flat things shuffles apart.
 constexpr float kTopSpeed = 40;            ///< Metres per second.
 constexpr float kTopSpin = 25;             ///< Radians per second.
 constexpr float kAllowedOverlap = 0.002F;  ///< Metres. Boxes only know of each other while they overlap.
@@ -56,6 +57,7 @@ Dynamics::Dynamics(ShapeTree& shapeTree, Contacts& worldContacts) : tree(shapeTr
     settings.m_restitutionVelocityThreshold = kLeastBounceSpeed;
     settings.m_splitImpulsePenetrationThreshold = 0;  // Overlaps are undone without adding any speed.
     settings.m_splitImpulseTurnErp = 1;
+    settings.m_numIterations = kSolverRounds;
 }
 
 void Dynamics::Advance(float seconds, std::vector<RigidBody*>& moving, std::span<const Tie> ties) {
