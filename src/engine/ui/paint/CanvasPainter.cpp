@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kPressedScale = 0.94F;
 constexpr Color kPressedTint{0.9F, 0.9F, 0.9F, 1};
-constexpr Color kDullTint{0.8F, 0.8F, 0.8F, 0.6F};
+constexpr Color kDullTint{0.75F, 0.75F, 0.75F, 1};
 constexpr float kFaintest = 1.0F / 255;  ///< Of alpha.
 constexpr float kTiniest = 0.001F;       ///< Pixels to a unit.
 constexpr Box kUnclipped{Vec2(-1e6F), Vec2(1e6F)};

@@ -2,64 +2,83 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 
 namespace qh {
 namespace {
 
 constexpr float kFullCoverage = 255;
+constexpr float kHalfPiece = 0.5F;  ///< Pixels.
 
-/// Lets each squared distance spread to the pixels up to `reach` steps away along one axis.
-std::vector<float> Spread(const std::vector<float>& squares, std::size_t stride, int reach) {
-    std::vector<float> result = squares;
-    for (int step = 1; step <= reach; ++step) {
-        const std::size_t offset = stride * step;
-        const auto cost = static_cast<float>(step * step);
-        // Steps run over the end of a row, but only from one empty margin into the next.
-        for (std::size_t index = offset; index < squares.size(); ++index) {
-            result[index] = std::min(result[index], squares[index - offset] + cost);
-        }
-        for (std::size_t index = offset; index < squares.size(); ++index) {
-            result[index - offset] = std::min(result[index - offset], squares[index] + cost);
-        }
+/// The short straight piece of the glyph's edge that runs through one pixel.
+struct EdgePiece {
+    float SquaredDistanceTo(Vec2 point) const {
+        const Vec2 offset = point - middle;
+        const Vec2 away = offset - along * Clamp(glm::dot(offset, along), -kHalfPiece, kHalfPiece);
+        return glm::dot(away, away);
     }
-    return result;
+
+    Vec2 middle;
+    Vec2 along;
+};
+
+float CoverageAt(const GlyphPicture& glyph, int x, int y) {
+    const bool inside = x >= 0 && y >= 0 && x < glyph.width && y < glyph.height;
+    return inside ? static_cast<float>(glyph.coverage[y * glyph.width + x]) / kFullCoverage : 0;
 }
 
-/// The squared distance to the nearest covered pixel. A partly covered one tells where in it the edge runs.
-std::vector<float> SquaredDistances(const std::vector<float>& coverage, int width, int reach) {
-    std::vector<float> squares(coverage.size());
-    std::ranges::transform(coverage, squares.begin(), [reach](float covered) {
-        const float distance = covered > 0 ? std::max(0.5F - covered, 0.0F) : static_cast<float>(reach);
-        return distance * distance;
-    });
-    return Spread(Spread(squares, 1, reach), width, reach);
+/// How far from a pixel's centre a straight edge must run, along `inwards`, to cover that share of it.
+float EdgeOffset(float covered, Vec2 inwards) {
+    const float steep = std::max(std::abs(inwards.x), std::abs(inwards.y));
+    const float shallow = std::min(std::abs(inwards.x), std::abs(inwards.y));
+    const float smallerShare = std::min(covered, 1 - covered);
+    const bool cutsCorner = 2 * steep * smallerShare < shallow;
+    const float distance = cutsCorner ? (steep + shallow) / 2 - std::sqrt(2 * steep * shallow * smallerShare)
+                                      : (0.5F - smallerShare) * steep;
+    return Sign(0.5F - covered) * distance;
+}
+
+std::optional<EdgePiece> EdgeThrough(const GlyphPicture& glyph, int x, int y) {
+    const auto at = [&](int right, int down) { return CoverageAt(glyph, x + right, y + down); };
+    const float covered = at(0, 0);
+    if (covered == 0 || (covered == 1 && std::min({at(-1, 0), at(1, 0), at(0, -1), at(0, 1)}) > 0)) {
+        return std::nullopt;
+    }
+    const Vec2 straight(at(1, 0) - at(-1, 0), at(0, 1) - at(0, -1));
+    const Vec2 diagonal = Vec2(1, 1) * (at(1, 1) - at(-1, -1)) + Vec2(1, -1) * (at(1, -1) - at(-1, 1));
+    const Vec2 inwards = Normalized(straight * std::numbers::sqrt2_v<float> + diagonal);
+    return EdgePiece{Vec2(x, y) + inwards * EdgeOffset(covered, inwards), {-inwards.y, inwards.x}};
+}
+
+/// For each pixel of the field, `width` to a row.
+std::vector<float> SquaredDistancesToEdge(const GlyphPicture& glyph, int reach, int width, int height) {
+    std::vector<float> squares(static_cast<std::size_t>(width) * height, static_cast<float>(reach * reach));
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            const std::optional<EdgePiece> piece = EdgeThrough(glyph, x, y);
+            for (int row = y; piece && row <= y + 2 * reach; ++row) {
+                for (int column = x; column <= x + 2 * reach; ++column) {
+                    float& square = squares[row * width + column];
+                    square = std::min(square, piece->SquaredDistanceTo(Vec2(column - reach, row - reach)));
+                }
+            }
+        }
+    }
+    return squares;
 }
 
 }  // namespace
 
 GlyphPicture ToDistanceField(const GlyphPicture& glyph, int reach) {
-    GlyphPicture field;
-    field.width = glyph.width + 2 * reach;
-    field.height = glyph.height + 2 * reach;
-    field.topLeft = glyph.topLeft + Vec2(-reach, reach);
-
-    const auto count = static_cast<std::size_t>(field.width) * field.height;
-    std::vector<float> ink(count, 0);
-    std::vector<float> paper(count, 1);
-    for (int y = 0; y < glyph.height; ++y) {
-        for (int x = 0; x < glyph.width; ++x) {
-            const int index = (y + reach) * field.width + x + reach;
-            ink[index] = static_cast<float>(glyph.coverage[y * glyph.width + x]) / kFullCoverage;
-            paper[index] = 1 - ink[index];
+    GlyphPicture field{glyph.width + 2 * reach, glyph.height + 2 * reach, glyph.topLeft + Vec2(-reach, reach), {}};
+    const std::vector<float> squares = SquaredDistancesToEdge(glyph, reach, field.width, field.height);
+    for (int y = 0; y < field.height; ++y) {
+        for (int x = 0; x < field.width; ++x) {
+            const float side = Sign(CoverageAt(glyph, x - reach, y - reach) - 0.5F);
+            const float depth = side * std::sqrt(squares[y * field.width + x]) / static_cast<float>(reach);
+            field.coverage.push_back(static_cast<std::uint8_t>(std::lround((depth + 1) / 2 * kFullCoverage)));
         }
-    }
-
-    const std::vector<float> toInk = SquaredDistances(ink, field.width, reach);
-    const std::vector<float> toPaper = SquaredDistances(paper, field.width, reach);
-    field.coverage.resize(count);
-    for (std::size_t index = 0; index < count; ++index) {
-        const float depth = (std::sqrt(toPaper[index]) - std::sqrt(toInk[index])) / static_cast<float>(reach);
-        field.coverage[index] = static_cast<std::uint8_t>(std::lround(Clamp01((depth + 1) / 2) * kFullCoverage));
     }
     return field;
 }
