@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "desktop/services/PlaceholderAdCard.h"
 #include "engine/services/Device.h"
 
 namespace qh {
@@ -13,6 +14,9 @@ void LocalPlatform::BeginFrame(float seconds) {
     http.Update();
     social.Update(seconds);
     ads.Update(seconds);
+    if (ads.Playing() && !adCard) {
+        adCard = PlaceholderAdCard::Open(ads);
+    }
     notifications.DeliverDue(GetDevice().LocalNow());
 }
 

@@ -3,12 +3,15 @@
 #include "desktop/services/LocalAdNetwork.h"
 #include "desktop/services/LocalAnalytics.h"
 #include "desktop/services/LocalNotifications.h"
+#include "engine/scene/Ref.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Screen.h"
 #include "engine/store/FolderLock.h"
 
 namespace qh {
+
+class PlaceholderAdCard;
 
 /// What the window and the simulation share: a data folder and the stand-ins for a phone's services.
 class LocalPlatform : public Platform {
@@ -48,6 +51,7 @@ private:
     LocalInstallAttribution attribution{journal};
     LocalPlayStatistics statistics{journal};
     LocalMobileMetrics metrics{journal};
+    Ref<PlaceholderAdCard> adCard;
 };
 
 }  // namespace qh

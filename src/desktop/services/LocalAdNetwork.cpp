@@ -54,7 +54,7 @@ void LocalAdNetwork::Update(float seconds) {
         }
     }
     if (playing) {
-        playing->secondsLeft -= seconds;
+        playing->played += seconds;
     }
     UpdateSlot(AdFormat::Skippable, seconds);
     UpdateSlot(AdFormat::Rewarded, seconds);

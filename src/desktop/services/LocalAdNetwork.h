@@ -11,10 +11,12 @@ namespace qh {
 
 /// The video that is on the screen.
 struct PlayingAd {
-    bool IsWatched() const { return secondsLeft <= 0; }
+    float SecondsLeft() const { return length - played; }
+    bool IsWatched() const { return played >= length; }
 
     AdFormat format = AdFormat::Skippable;
-    float secondsLeft = 0;
+    float length = 0;  ///< Seconds.
+    float played = 0;  ///< Seconds.
 };
 
 /// Plays the part of an ad network, delays and all. Its videos are a placeholder card that waits to be closed.

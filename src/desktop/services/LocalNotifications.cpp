@@ -35,10 +35,7 @@ Notification FromJson(const Json& json) {
 
 }  // namespace
 
-LocalNotifications::LocalNotifications(const std::string& folder) : path(folder + "/notifications.json") {}
-
-void LocalNotifications::Initialize() {
-    scheduled.clear();
+LocalNotifications::LocalNotifications(const std::string& folder) : path(folder + "/notifications.json") {
     try {
         for (const Json& entry : Json::parse(ReadFile(path).value_or("[]"))) {
             scheduled.emplace_back(FromJson(entry)).id = ++lastId;

@@ -9,10 +9,10 @@ namespace qh {
 /// Keeps the schedule in `notifications.json`. What falls due while the game runs goes to the listener.
 class LocalNotifications : public Notifications {
 public:
+    /// Reads the schedule that the last run left.
     explicit LocalNotifications(const std::string& folder);
 
-    /// Reads the schedule that the last run left.
-    void Initialize() override;
+    void Initialize() override {}
     void RegisterChannel(const NotificationChannel& added) override { channel = added; }
     void SetListener(std::function<void(const Notification&)> callback) override { listener = std::move(callback); }
     std::optional<Notification> OpenedFrom() const override { return openedFrom; }

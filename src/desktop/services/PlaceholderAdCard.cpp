@@ -1,0 +1,58 @@
+#include "desktop/services/PlaceholderAdCard.h"
+
+#include <cmath>
+
+#include "desktop/services/LocalAdNetwork.h"
+#include "engine/data/Description.h"
+#include "engine/data/Templates.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+
+namespace qh {
+namespace {
+
+const char* HintFor(const PlayingAd& ad) {
+    if (ad.format == AdFormat::Skippable) {
+        return "Close it whenever you like.";
+    }
+    return ad.IsWatched() ? "Close it to collect your reward." : "Wait for the end to earn your reward.";
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PlaceholderAdCard);
+
+void PlaceholderAdCard::Describe(Description<PlaceholderAdCard>& card) {
+    card.Field("countdown", &PlaceholderAdCard::countdown)
+        .Field("ring", &PlaceholderAdCard::ring)
+        .Field("watchedMark", &PlaceholderAdCard::watchedMark)
+        .Field("hint", &PlaceholderAdCard::hint)
+        .Method("Close", &PlaceholderAdCard::Close);
+}
+
+Ref<PlaceholderAdCard> PlaceholderAdCard::Open(LocalAdNetwork& playingNetwork) {
+    const auto card = Copy(*LoadTemplate("templates/placeholder-ad.yaml"))->Get<PlaceholderAdCard>();
+    card->network = &playingNetwork;
+    card->Object().KeepAcrossLoads();
+    return card;
+}
+
+void PlaceholderAdCard::Frame() {
+    if (network == nullptr || !network->Playing()) {
+        Destroy(Object());
+        return;
+    }
+    const PlayingAd& ad = *network->Playing();
+    countdown->text = ad.IsWatched() ? "" : std::to_string(static_cast<int>(std::ceil(ad.SecondsLeft())));
+    ring->SetFill(ad.played / ad.length);
+    watchedMark->SetActive(ad.IsWatched());
+    hint->text = HintFor(ad);
+}
+
+void PlaceholderAdCard::Close() {
+    if (network != nullptr) {
+        network->Close();
+    }
+}
+
+}  // namespace qh
