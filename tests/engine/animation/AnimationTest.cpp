@@ -194,5 +194,20 @@ TEST_F(Animation, ALimbReachesByItsWeightAndLetsGoAgain) {
     EXPECT_THAT(At("RightHand").Position(), IsAt(0.3, 1.2, 0));
 }
 
+TEST(ModelClips, MoveTheBonesAndRaiseTheirEvents) {
+    TestRun run;
+    run.Load(R"([{name: Guest, model: models/figures/dinner-guest.glb,
+                  components: {Puppet: {}, ClipPlayer: {clips: [models/figures/dinner-guest.glb#Eat]}}}])");
+    const Ref<Transform> hand = FindBone(run.Object("Guest"), HumanBone::RightHand);
+    const Vec3 rest = hand->Position();
+    run.Get<ClipPlayer>("Guest")->Play("Eat");
+    run.StepSeconds(2);
+    EXPECT_GT(glm::distance(hand->Position(), rest), 0.1);
+    run.StepSeconds(4);
+    EXPECT_THAT(run.Get<Puppet>("Guest")->heard, ElementsAre("TakeFood", "Eated"));
+    EXPECT_THAT([] { LoadAsset<AnimationClip>("models/figures/dinner-guest.glb#Eet"); },
+                testing::ThrowsMessage<LoadError>(HasSubstr("\"Eat\"")));
+}
+
 }  // namespace
 }  // namespace qh

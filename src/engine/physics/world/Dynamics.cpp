@@ -22,9 +22,11 @@ constexpr float kWallClearance = 0.005F;   ///< Metres.
 constexpr float kSupportSlope = 0.5F;        ///< The least upward part of the normal of something that can be lain on.
 constexpr float kRollingDamping = 2.5F;      ///< Per second, on top of a body's own while it lies on something.
 constexpr float kRollingSpinDamping = 3.5F;  ///< Per second.
-constexpr float kRestSpeed = 0.07F;          ///< Metres per second.
-constexpr float kRestSpin = 0.4F;            ///< Radians per second.
-constexpr float kTimeToSleep = 0.4F;         ///< Seconds.
+constexpr float kLimbSpinDamping = 6;        ///< Per second. Real joints have friction.
+constexpr float kLimbRestLeeway = 3;  ///< Limbs keep easing against their limits, too slowly to be worth watching.
+constexpr float kRestSpeed = 0.07F;   ///< Metres per second.
+constexpr float kRestSpin = 0.4F;     ///< Radians per second.
+constexpr float kTimeToSleep = 0.4F;  ///< Seconds.
 
 int SubstepsFor(std::span<RigidBody* const> moving, float seconds) {
     int substeps = 1;
@@ -142,7 +144,8 @@ void Dynamics::Solve(float seconds, std::span<RigidBody* const> moving) {
 void Dynamics::Integrate(RigidBody& body, float seconds) {
     btRigidBody& bullet = body.bullet;
     const float damping = body.damping + (body.supported ? kRollingDamping : 0);
-    const float spinDamping = body.spinDamping + (body.supported ? kRollingSpinDamping : 0);
+    const float spinDamping =
+        body.spinDamping + (body.supported ? kRollingSpinDamping : 0) + (body.parent != nullptr ? kLimbSpinDamping : 0);
     bullet.setLinearVelocity(Damped(bullet.getLinearVelocity(), damping * seconds, kTopSpeed));
     bullet.setAngularVelocity(Damped(bullet.getAngularVelocity(), spinDamping * seconds, kTopSpin));
     bullet.clearForces();
@@ -165,8 +168,9 @@ void Dynamics::Integrate(RigidBody& body, float seconds) {
 
 void Dynamics::Settle(std::span<RigidBody* const> moving, float seconds) {
     for (RigidBody* body : moving) {
-        const bool still = body->bullet.getLinearVelocity().length() < kRestSpeed &&
-                           body->bullet.getAngularVelocity().length() < kRestSpin;
+        const float leeway = body->parent != nullptr ? kLimbRestLeeway : 1;
+        const bool still = body->bullet.getLinearVelocity().length() < kRestSpeed * leeway &&
+                           body->bullet.getAngularVelocity().length() < kRestSpin * leeway;
         body->restTime = still ? body->restTime + seconds : 0;
         body->awake = body->restTime < kTimeToSleep;
     }
