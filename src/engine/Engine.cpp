@@ -58,6 +58,8 @@ void Engine::Tick(float seconds) {
     Time::Clock().BeginFrame(seconds);
     platform.BeginFrame(Time::RealDelta());
     Input::Sample();
+    // A finger may land in the very frame in which a scene opens, and must find its element set up.
+    world.RunFirstFrames();
     PointerRouter::Run();
 
     world.RunFirstFrames();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/simulation/SimulatedPlatform.h"
+#include "engine/data/Copy.h"
 #include "engine/ui/Rect.h"
 #include "game/core/input/Joystick2.h"
 #include "game/core/input/SwipeLook.h"
@@ -145,6 +146,13 @@ TEST_F(ControlsTest, TheJoystickClampsEachAxisButShowsACircle) {
     MoveAndStep(kOnStick + Vec2(50, 0));
     EXPECT_EQ(Walk(), Vec2(1, 0));
     EXPECT_LT(glm::distance(PixelOf("Ring"), kOnStick), 0.01F);
+}
+
+TEST_F(ControlsTest, AFingerMayLandInTheFrameInWhichTheJoystickAppears) {
+    const Ref<SceneObject> fresh = Copy(run.Object("Stick"), run.Object("Canvas"));
+    fresh->Get<Rect>()->LayOutNow();
+    PressAndStep(kOnStick);
+    EXPECT_TRUE(fresh->Get<Joystick2>()->pointerDown);
 }
 
 TEST_F(ControlsTest, BlockersZeroTheJoystickAndFreezeTheLook) {
