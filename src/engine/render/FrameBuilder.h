@@ -26,6 +26,7 @@ public:
     /// For `Visual::Draw`.
     DrawList& List() { return list; }
     bool Sees(const Bounds& box) const { return visibility.Sees(box); }
+    bool Sees(const Bounds& piece, const Bounds& whole) const { return visibility.Sees(piece, whole); }
     bool IsInFront(const SceneObject& object) const;
     /// Null when the object has none.
     const Outline* OutlineOf(const SceneObject& object) const;

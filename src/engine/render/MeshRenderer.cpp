@@ -5,6 +5,23 @@
 #include "engine/render/Outline.h"
 
 namespace qh {
+namespace {
+
+/// Gathers the triangles of the patches that are seen, so that they still take one draw call. False when none is.
+bool PickPatches(FrameBuilder& frame, MeshDraw& draw) {
+    std::vector<std::uint32_t>& seen = frame.List().seenIndices;
+    draw.firstSeenIndex = seen.size();
+    for (const MeshPatch& patch : draw.part->patches) {
+        if (frame.Sees(patch.bounds.Moved(draw.toWorld), draw.bounds)) {
+            const auto indices = std::span(draw.mesh->indices).subspan(patch.firstIndex, patch.indexCount);
+            seen.insert(seen.end(), indices.begin(), indices.end());
+        }
+    }
+    draw.seenIndexCount = seen.size() - draw.firstSeenIndex;
+    return draw.seenIndexCount > 0;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(MeshRenderer);
 
@@ -44,7 +61,9 @@ void MeshRenderer::Draw(FrameBuilder& frame) {
     for (const MeshPart& part : mesh->parts) {
         draw.part = &part;
         draw.material = material ? &*material : &part.material;
-        list.meshes.push_back(draw);
+        if (part.patches.empty() || PickPatches(frame, draw)) {
+            list.meshes.push_back(draw);
+        }
     }
 }
 

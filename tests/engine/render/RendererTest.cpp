@@ -11,6 +11,7 @@
 #include "engine/render/TestModel.h"
 #include "engine/render/gl/Target.h"
 #include "engine/render/gl/VertexArray.h"
+#include "engine/render/model/Patches.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/Random.h"
 #include "support/TestRun.h"
@@ -104,6 +105,30 @@ TEST_F(Rendering, AnotherRoomShowsOnlyThroughAnOpenDoorway) {
         Place("Leaf").SetRotation(Euler(0, each.open ? 5 : 0, 0));
         EXPECT_EQ(!Frame().meshes.empty(), each.seen) << each.what;
     }
+}
+
+TEST_F(Rendering, SceneryIsCulledInPatchesAndLosesNothingOnScreen) {
+    constexpr int kPosts = 1000;
+    const auto fence = std::make_shared<Mesh>();
+    for (int post = 0; post < kPosts; ++post) {
+        // Out of order, as a file's triangles are.
+        const auto x = static_cast<float>(post * 7 % kPosts - kPosts / 2);
+        for (const Vec3& corner : {Vec3(x, 0, 5), Vec3(x, 1, 5), Vec3(x + 0.5F, 0, 5)}) {
+            fence->indices.push_back(fence->vertices.size());
+            fence->vertices.emplace_back().position = corner;
+            fence->bounds.Include({corner, corner});
+        }
+    }
+    MeshPart& part = fence->parts.emplace_back();
+    part.indexCount = fence->indices.size();
+    part.material.shading = Shading::Baked;
+    CutIntoPatches(*fence);
+    SceneObject::Create("Fence")->Add<MeshRenderer>()->mesh = fence;
+
+    const std::vector<std::uint32_t>& seen = Frame().seenIndices;
+    const auto onScreen = [&](std::uint32_t index) { return glm::abs(fence->vertices[index].position.x) < 10; };
+    EXPECT_EQ(std::ranges::count_if(seen, onScreen), std::ranges::count_if(fence->indices, onScreen));
+    EXPECT_LT(seen.size(), fence->indices.size() / 3);
 }
 
 TEST_F(Rendering, ParticlesCatchUpWhenAFrameIsDrawn) {

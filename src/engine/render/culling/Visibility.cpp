@@ -41,11 +41,11 @@ void Visibility::Look(const View& view, const FloorPlan& plan) {
     }
 }
 
-bool Visibility::Sees(const Bounds& box) const {
+bool Visibility::Sees(const Bounds& box, const Bounds& whole) const {
     if (!screen.Touches(box)) {
         return false;
     }
-    const Bounds footprint = Footprint(box);
+    const Bounds footprint = Footprint(whole);
     bool indoors = false;
     for (const Room& room : rooms) {
         if (room.box.Overlaps(footprint)) {

@@ -26,7 +26,9 @@ public:
     void Look(const View& view, const FloorPlan& plan);
 
     /// What lies in no room, such as the garden, is only held against the edges of the screen.
-    bool Sees(const Bounds& box) const;
+    bool Sees(const Bounds& box) const { return Sees(box, box); }
+    /// For a piece of something larger, which decides the rooms that it is in.
+    bool Sees(const Bounds& box, const Bounds& whole) const;
 
 private:
     struct Room {

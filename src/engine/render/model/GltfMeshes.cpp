@@ -6,6 +6,7 @@
 #include <tiny_gltf.h>
 
 #include "engine/render/model/GltfReaders.h"
+#include "engine/render/model/Patches.h"
 
 namespace qh::gltf {
 namespace {
@@ -139,6 +140,7 @@ Mesh ReadMesh(const tinygltf::Model& file, int mesh, int skin, const std::vector
         ReadBones(file, At(file.skins, skin, "skin"), result);
         MeasureBones(result);
     }
+    CutIntoPatches(result);
     result.vertices.shrink_to_fit();
     result.indices.shrink_to_fit();
     return result;

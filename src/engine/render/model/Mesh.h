@@ -23,11 +23,19 @@ struct Vertex {
     Bytes weights{};  ///< On a skinned mesh they add up to 255.
 };
 
+/// Some triangles that lie close together and are culled as one.
+struct MeshPatch {
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+    Bounds bounds;
+};
+
 /// The triangles of a mesh that share a material.
 struct MeshPart {
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
     Material material;
+    std::vector<MeshPatch> patches = {};  ///< Empty when the part is culled as a whole.
 };
 
 /// How a skinned mesh hangs on one of its bones.

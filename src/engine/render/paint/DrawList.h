@@ -25,6 +25,9 @@ struct MeshDraw {
     std::shared_ptr<const Mesh> mesh;
     const MeshPart* part = nullptr;
     const Material* material = nullptr;
+    /// What is seen of a part that has patches, in DrawList::seenIndices.
+    std::size_t firstSeenIndex = 0;
+    std::size_t seenIndexCount = 0;
     Color tint;
     float dirt = 0;
     Mat4 toWorld{1};
@@ -72,6 +75,7 @@ struct DrawList {
         lighting = {};
         meshes.clear();
         bones.clear();
+        seenIndices.clear();
         groundShadows.clear();
         sprites.clear();
         particles.clear();
@@ -83,6 +87,7 @@ struct DrawList {
     Lighting lighting;
     std::vector<MeshDraw> meshes;
     std::vector<PoseRows> bones;
+    std::vector<std::uint32_t> seenIndices;
     std::vector<QuadDraw> groundShadows;
     std::vector<QuadDraw> sprites;
     std::vector<QuadDraw> particles;

@@ -55,7 +55,7 @@ bool CanJoin(const MeshBatch& a, const MeshBatch& b) {
     const auto key = [](const MeshBatch& batch) {
         const MeshDraw& draw = *batch.draw;
         return std::tie(draw.part, batch.pass, batch.features, batch.faces, draw.inFront, draw.firstBone,
-                        draw.material->texture, draw.material->lightmap);
+                        draw.firstSeenIndex, draw.material->texture, draw.material->lightmap);
     };
     return key(a) == key(b);
 }

@@ -59,6 +59,7 @@ gl::Texture UploadImage(const Image& image, gl::Sampling sampling) {
 void MeshPainter::Prepare(const DrawList& list, bool shadows) {
     batches.Build(list, shadows);
     instances.Fill(batches.Instances());
+    seenIndices.Fill(list.seenIndices);
     frameBlock.Fill(std::array{FrameBlockOf(list)});
 }
 
@@ -90,7 +91,6 @@ MeshPainter::GpuMesh MeshPainter::Upload(const Mesh& mesh) {
                         {4, 2, offsetof(Vertex, lightUv)},
                         {5, 4, offsetof(Vertex, bones), gl::Scalar::WholeByte},
                         {6, 4, offsetof(Vertex, weights), gl::Scalar::UnitByte}});
-    copy.layout.AttachIndices(copy.indices);
     return copy;
 }
 
@@ -121,7 +121,9 @@ void MeshPainter::BindBones(const DrawList& list, const MeshDraw& draw) const {
 }
 
 void MeshPainter::Draw(const MeshBatch& batch) {
-    const gl::VertexArray& layout = meshes.Get(batch.draw->mesh, Upload).layout;
+    const MeshDraw& draw = *batch.draw;
+    const GpuMesh& mesh = meshes.Get(draw.mesh, Upload);
+    const gl::VertexArray& layout = mesh.layout;
     // OpenGL ES 3.0 cannot start at an instance other than the first, so the attributes are moved instead.
     const std::size_t start = batch.firstInstance * sizeof(MeshInstance);
     layout.Attach(instances, sizeof(MeshInstance),
@@ -131,7 +133,13 @@ void MeshPainter::Draw(const MeshBatch& batch) {
                    {10, 4, start + offsetof(MeshInstance, tint)},
                    {11, 4, start + offsetof(MeshInstance, dirt)}},
                   gl::Rate::PerInstance);
-    layout.DrawIndexed(batch.draw->part->firstIndex, batch.draw->part->indexCount, batch.instanceCount);
+    if (draw.part->patches.empty()) {
+        layout.AttachIndices(mesh.indices);
+        layout.DrawIndexed(draw.part->firstIndex, draw.part->indexCount, batch.instanceCount);
+    } else {
+        layout.AttachIndices(seenIndices);
+        layout.DrawIndexed(draw.firstSeenIndex, draw.seenIndexCount);
+    }
 }
 
 }  // namespace qh

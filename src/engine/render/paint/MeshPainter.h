@@ -35,6 +35,7 @@ private:
     GpuCache<Image, gl::Texture> lightmaps;
     std::optional<gl::VolumeTexture> dirtNoise;
     gl::Buffer instances{gl::BufferKind::Vertices};
+    gl::Buffer seenIndices{gl::BufferKind::Indices};
     gl::Buffer frameBlock{gl::BufferKind::Uniforms};
     gl::Buffer boneBlock{gl::BufferKind::Uniforms};
 };
