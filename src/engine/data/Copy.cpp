@@ -9,6 +9,9 @@ namespace {
 /// Makes the whole tree first, so that links can then be followed in any direction.
 class TreeCopier {
 public:
+    TreeCopier() = default;
+    explicit TreeCopier(World::Filter filter) : keeps(filter) {}
+
     SceneObject& CopyDormant(const SceneObject& original) {
         SceneObject& copy = World::Current().CreateDormant(original.name);
         CopyStructure(original, copy);
@@ -29,6 +32,9 @@ private:
         copy.GetTransform().SetLocalPose(pose.LocalPosition(), pose.LocalRotation());
         copy.GetTransform().SetLocalScale(pose.LocalScale());
         for (const auto& component : original.Components()) {
+            if (keeps != nullptr && !keeps(*component)) {
+                continue;
+            }
             Component& added = copy.Add(component->Type());
             added.SetEnabled(component->IsEnabled());
             copies.Add(*component, added);
@@ -39,6 +45,7 @@ private:
         }
     }
 
+    World::Filter keeps = nullptr;
     CopyMap copies;
     std::vector<std::pair<Component*, Component*>> components;
 };
@@ -65,6 +72,10 @@ Ref<SceneObject> Copy(const SceneObject& original, Vec3 position, Quat rotation)
 
 Ref<SceneObject> CopyAsTemplate(const SceneObject& original) {
     return TreeCopier().CopyDormant(original);
+}
+
+Ref<SceneObject> CopyAsTemplate(const SceneObject& original, bool (*keeps)(const Component&)) {
+    return TreeCopier(keeps).CopyDormant(original);
 }
 
 Ref<Component> Counterpart(const Component& original, const SceneObject& copy) {

@@ -29,6 +29,8 @@ Ref<SceneObject> Copy(const SceneObject& original, Ref<SceneObject> parent = nul
 Ref<SceneObject> Copy(const SceneObject& original, Vec3 position, Quat rotation);
 /// A copy that is a template itself, and lasts until it is destroyed or the scene ends.
 Ref<SceneObject> CopyAsTemplate(const SceneObject& original);
+/// The same, with only the components that pass `keeps`.
+Ref<SceneObject> CopyAsTemplate(const SceneObject& original, bool (*keeps)(const Component&));
 
 /// The component of `copy` that stands for `original`.
 Ref<Component> Counterpart(const Component& original, const SceneObject& copy);
