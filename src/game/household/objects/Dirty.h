@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/data/Assets.h"
+#include "engine/scene/Component.h"
+
+namespace qh {
+
+struct AudioClip;
+
+/// A mess on the floor. It slows her down until the vacuum cleaner has sucked it up.
+class Dirty : public Component {
+public:
+    static void Describe(Description<Dirty>& mess);
+
+    void FirstFrame() override;
+    void Frame() override;
+    void TriggerEntered(Ref<Collider> other) override;
+    void TriggerLeft(Ref<Collider> other) override;
+
+    float timer = 0.25F;    ///< Seconds of suction that it still takes.
+    Asset<AudioClip> clip;  ///< Played as it appears.
+
+private:
+    Ref<Collider> vacuum;
+};
+
+}  // namespace qh
