@@ -108,7 +108,8 @@ def nappy_shape(depth):
         puff(outline, depth, c.SNOW, rings=3),
         box((0.37, 0.055, depth * 0.72), c.BLUE, (0, 0.125, 0), radius=0.025),
         tube(frill, 0.016, c.BLUE, sides=6).paired(),
-        slab(card_outline(0.085, 0.045, 0.018, 2), 0.02, c.YELLOW, (0.125, 0.065, depth * 0.36), (0, 20, 0), 0.005).paired(),
+        slab(card_outline(0.085, 0.045, 0.018, 2), 0.02, c.YELLOW, (0.125, 0.065, depth * 0.36), (0, 20, 0),
+             0.005).paired(),
     )
 
 

@@ -60,7 +60,8 @@ def bone(length, color):
 
 @model("items/dog-food")
 def dog_food():
-    label = merge(dot((0.145, 0.14), c.CREAM, (0, 0.2, 0), steps=16), paw_print(0.1, c.WALNUT).placed((0, 0.235, 0.003)),
+    label = merge(dot((0.145, 0.14), c.CREAM, (0, 0.2, 0), steps=16),
+                  paw_print(0.1, c.WALNUT).placed((0, 0.235, 0.003)),
                   bone(0.17, c.OAK).placed((0, 0.13, 0.004))).placed((0, 0, 0.102))
     return thing("DogFood", pouch((0.38, 0.54, 0.2), c.CORAL, c.YELLOW), around(label, 2), material=MATTE)
 
@@ -83,7 +84,8 @@ def log():
     bark = lathe([(radius - 0.014, -half), (radius, 0.02 - half), (radius + 0.005, -0.1), (radius - 0.003, 0.14),
                   (radius, half - 0.02), (radius - 0.014, half)], c.WALNUT, sides=12)
     bark = bark.painted(c.COCOA, np.random.default_rng(2).random(len(bark.positions)) ** 2 * 0.8)
-    stub = banded([(c.WALNUT, [(0.045, 0), (0.034, 0.08)]), (c.SAND, [(0, 0.082)])], (-0.07, 0.08, 0.02), (15, 0, 60), 8)
+    stub = banded([(c.WALNUT, [(0.045, 0), (0.034, 0.08)]), (c.SAND, [(0, 0.082)])], (-0.07, 0.08, 0.02), (15, 0, 60),
+                  8)
     return thing("Log", merge(bark, end.paired(1), stub).placed((0, radius, 0), AXIS_ACROSS), material=MATTE)
 
 
@@ -131,7 +133,8 @@ def telephone():
 
     body = box((0.34, 0.18, 0.32), c.RED, (0, 0.09, 0), radius=0.04).warped(slope)
     holes = [dot(0.013, c.SLATE, (x, 0.0165, z), FACE_UP, 6) for x, z in circle_outline(0.056, 9)]
-    dial = merge(cylinder(0.082, 0.016, c.WHITE, sides=14, bevel=0.005), holes, dot(0.026, c.GOLD, (0, 0.017, 0), FACE_UP))
+    dial = merge(cylinder(0.082, 0.016, c.WHITE, sides=14, bevel=0.005), holes,
+                 dot(0.026, c.GOLD, (0, 0.017, 0), FACE_UP))
     bow = tube(maths.rounded([(-0.18, 0.22, 0), (-0.13, 0.275, 0), (0.13, 0.275, 0), (0.18, 0.22, 0)], 1), 0.03, c.RED)
     earpiece = banded([(c.WHITE, [(0, 0), (0.06, 0), (0.066, 0.014)]), (c.RED, [(0.06, 0.045), (0.028, 0.08)])],
                       (0.195, 0.16, 0), (0, 0, 14), 10)

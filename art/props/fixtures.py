@@ -57,7 +57,8 @@ def ceiling_fan():
         (c.WHITE, [(0.24, -0.48), (0.24, -0.38), (0.16, -0.31), (0.035, -0.29), (0.035, -0.12), (0.14, -0.08),
                    (0.17, 0)]),
     ])
-    outline = maths.rounded([(-0.07, 0.36), (0.07, 0.36), (0.18, 1.05), (0.1, 1.2), (-0.1, 1.2), (-0.18, 1.05)], 1, True)
+    outline = maths.rounded([(-0.07, 0.36), (0.07, 0.36), (0.18, 1.05), (0.1, 1.2), (-0.1, 1.2), (-0.18, 1.05)], 1,
+                            True)
     blade = slab(outline, 0.025, c.WOOD, turn=FACE_UP).placed(turn=(0, 0, 10))
     arm = limb((0, -0.015, -0.2), (0, -0.015, -0.46), 0.028, c.GOLD, sides=6)
     return thing("CeilingFan", hub).add(Node("Blades", around(blade + arm, 5), MATTE, at=(0, -0.43, 0)))

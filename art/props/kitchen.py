@@ -110,7 +110,8 @@ def dog_food_heap():
     pieces = []
     for index in range(30):
         reach = 0.195 * np.sqrt(index / 29)
-        piece = ball((0.04, 0.028, 0.034), (c.OAK, c.WALNUT, c.TERRACOTTA)[index % 3], (0, 0.175 - 2 * reach ** 2, reach),
+        piece = ball((0.04, 0.028, 0.034), (c.OAK, c.WALNUT, c.TERRACOTTA)[index % 3],
+                     (0, 0.175 - 2 * reach ** 2, reach),
                      (index * 23 % 40, index * 50, 0), 5)
         pieces.append(piece.placed(turn=(0, index * 137.5, 0)))
     return thing("DogFoodHeap", mound, pieces, material=MATTE)

@@ -87,6 +87,7 @@ def splinters():
         shard = slab([(0.03, 0.01), *edge], 0.016, c.SNOW, bevel=0.002)
         rim = slab([*edge * 1.2, *edge[::-1] * 0.99], 0.02, c.BLUE, bevel=0.002)
         piece = (shard + rim).placed((-0.13, -0.04, 0), scale=1.0 if index < 6 else 0.5)
-        piece = piece.placed((0, ABOVE_RUGS, 0.13 + 0.035 * index), (random.uniform(-100, -80), random.uniform(0, 360), 0))
+        piece = piece.placed((0, ABOVE_RUGS, 0.13 + 0.035 * index),
+                             (random.uniform(-100, -80), random.uniform(0, 360), 0))
         shards.append(piece.placed(turn=(0, index * 137.5, 0)))
     return blot("Splinters", merge(shards), GLOSSY)
