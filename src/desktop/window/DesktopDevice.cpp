@@ -7,10 +7,9 @@
 #include <utility>
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-
-#include "desktop/window/Window.h"
 
 namespace qh {
 namespace {
@@ -94,7 +93,8 @@ void DesktopDevice::SetTargetFrameRate(int framesPerSecond) {
 }
 
 void DesktopDevice::TellPlayer(const std::string& message) {
-    ShowMessage(message);
+    fmt::print(stderr, "{}\n", message);
+    unshownMessages.push_back(message);
 }
 
 bool DesktopDevice::OpenCheckedLink(const std::string& address) {

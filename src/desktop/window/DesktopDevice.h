@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "desktop/AppIdentity.h"
 #include "engine/services/Device.h"
 
@@ -22,11 +25,14 @@ public:
     void TellPlayer(const std::string& message) override;
 
     int FrameRate() const { return frameRate; }
+    /// What `TellPlayer` was given since the last call; it may come before there is anything to draw with.
+    std::vector<std::string> TakeMessages() { return std::exchange(unshownMessages, {}); }
 
 private:
     bool OpenCheckedLink(const std::string& address) override;
 
     int frameRate = kMaxFrameRate;
+    std::vector<std::string> unshownMessages;
 };
 
 }  // namespace qh

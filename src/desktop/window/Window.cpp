@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <stdexcept>
 #include <string_view>
 
@@ -114,13 +113,6 @@ void Window::SetCursorLocked(bool locked) {
         cursorLocked = locked;
         SDL_SetWindowMouseGrab(handle.get(), locked ? SDL_TRUE : SDL_FALSE);
         SDL_ShowCursor(locked ? SDL_DISABLE : SDL_ENABLE);
-    }
-}
-
-void ShowMessage(const std::string& message) {
-    fmt::print(stderr, "{}\n", message);
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && HasDisplay()) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), nullptr);
     }
 }
 

@@ -45,7 +45,4 @@ private:
     bool cursorLocked = false;
 };
 
-/// Writes to the terminal and, where there is a display, waits on a message box.
-void ShowMessage(const std::string& message);
-
 }  // namespace qh

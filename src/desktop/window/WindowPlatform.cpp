@@ -5,6 +5,7 @@
 
 #include <SDL_events.h>
 
+#include "desktop/services/Notice.h"
 #include "desktop/window/FramePacer.h"
 #include "desktop/window/InputTranslation.h"
 #include "engine/Engine.h"
@@ -37,6 +38,9 @@ void WindowPlatform::Run(Engine& engine) {
 void WindowPlatform::RunFrame(Engine& engine, float seconds) {
     screen = window.Measure();
     screen.drawsThisFrame = true;
+    for (const std::string& message : device.TakeMessages()) {
+        ShowNotice(message);
+    }
     engine.Tick(seconds);
     window.SetCursorLocked(Input::CursorLocked());
     window.Present();

@@ -4,11 +4,25 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qh {
 namespace {
 
 constexpr int kRecordingRate = 44100;  ///< Samples per second.
+
+/// Where there is no sound card, the system's libraries say so at length, and have no switch for it.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
 
 }  // namespace
 
@@ -49,7 +63,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Adopt(std::unique_ptr<Output> opened) 
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
-    return Adopt(std::make_unique<Output>(alcOpenDevice(nullptr), nullptr));
+    return Adopt(std::make_unique<Output>(OpenDefaultDeviceQuietly(), nullptr));
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenRecording(const std::string& path) {

@@ -34,7 +34,7 @@ void SavedValues::SetDamagedFileAside() {
         damagedFileInPlace = true;
         fate = fmt::format("Nothing can be saved until it can be moved aside ({}).", error.what());
     }
-    Platform::Current().GetDevice().TellPlayer("Your saved game is damaged, so the game starts afresh. " + fate);
+    Platform::Current().GetDevice().TellPlayer("Your saved game is damaged, so the game starts afresh.\n" + fate);
 }
 
 void SavedValues::Set(std::string_view key, StoredValue value) {
