@@ -5,6 +5,7 @@
 #include "engine/scene/Log.h"
 #include "engine/ui/Label.h"
 #include "game/core/input/InputManager.h"
+#include "game/core/input/InputNames.h"
 #include "game/player/abilities/Ability.h"
 #include "game/player/hands/PlayerController.h"
 #include "game/player/interfaces/AbilityInterfaceApplyItem.h"
@@ -58,7 +59,7 @@ void AbilityInterfaceSearcher::PhysicsStep() {
 }
 
 void AbilityInterfaceSearcher::Frame() {
-    const bool act = InputManager::Instance().GetButtonDown("Act");
+    const bool act = InputManager::Instance().GetButtonDown(Buttons::kAct);
     // By index: an interaction may add or remove abilities.
     for (size_t i = 0; i < abilities.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (act || OwnKeyWentDown(*abilities[i])) {

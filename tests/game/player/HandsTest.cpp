@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "engine/data/Copy.h"
+#include "engine/physics/Body.h"
+#include "engine/store/Store.h"
+#include "game/core/events/EventManager.h"
+#include "game/player/PlayerFixture.h"
+#include "game/player/abilities/AbilitySit.h"
+#include "game/player/hands/ThrowArc.h"
+#include "game/player/interfaces/InteractableDoor.h"
+#include "game/player/interfaces/SitPoint.h"
+#include "game/player/interfaces/Switcher.h"
+
+namespace qh {
+namespace {
+
+/// A ball floats at eye height in front of her, with a target behind it that accepts anything.
+class Holding : public PlayerFixture {
+protected:
+    void StartWithBall(const std::string& itemFields = "{}") {
+        Start(R"(
+        - name: Shelf
+          scale: 2
+          children:
+            - name: Ball
+              template: templates/items/item.yaml
+              position: [0, 1.1, 1]
+              components: {SphereCollider: {radius: 0.05}, Body: {kinematic: true}, Item: )" +
+              itemFields + R"(}
+        - name: Target
+          position: [0, 2.2, 4]
+          components: {BoxCollider: {size: 1}, AbilityInterfaceApplyItem: })");
+        ball = run.Get<Item>("Ball");
+        EventManager::Instance().AddListener(
+            {Hands(), [this](std::string_view name, const EventData&) { events.emplace_back(name); }});
+    }
+
+    void Take() {
+        TapButton("ActButton");
+        run.StepSeconds(1.2F);
+    }
+
+    Ref<Item> ball;
+    std::vector<std::string> events;
+};
+
+TEST_F(Holding, AnItemIsTakenAppliedAndPutDownAtItsOwnScale) {
+    StartWithBall();
+    Take();
+    ASSERT_EQ(Hands().currentItem, ball);
+    EXPECT_LT(glm::distance(run.Object("Ball/Grip").GetTransform().Position(), Hands().rightHandBone->Position()),
+              0.01F);
+
+    TapButton("ActButton");
+    run.Step(3);
+    TapButton("PutButton");
+    run.StepSeconds(2);
+    EXPECT_THAT(events, testing::ElementsAre("ItemTaked", "ItemApplied", "ItemDroped"));
+    EXPECT_LT(ball->GetTransform().Position().y, 0.2F);
+    EXPECT_EQ(ball->GetTransform().WorldScale(), Vec3(2));
+}
+
+TEST_F(Holding, ABusyItemIsRefused) {
+    StartWithBall();
+    ball->busy = true;
+    Take();
+    EXPECT_FALSE(Hands().currentItem);
+}
+
+TEST_F(Holding, NothingIsAppliedWhileTheTakeIsUnderWay) {
+    StartWithBall("{skipTakeAnimation: false, handlies: [{phase: Take, target: Item, parent: Root, setPos: true}]}");
+    TapButton("ActButton");
+    run.StepSeconds(0.25F);
+    TapButton("ActButton");
+    run.StepSeconds(1);
+    EXPECT_THAT(events, testing::ElementsAre("ItemTaked"));
+}
+
+TEST_F(Holding, AnItemDestroyedAtAnyMomentLeavesTheHandsFree) {
+    StartWithBall("{handlies: [{phase: Hold, target: RightIK, parent: Item}]}");
+    const Ref<SceneObject> original = CopyAsTemplate(ball->Object());
+    for (int frames = 0; frames < 30; ++frames) {
+        SCOPED_TRACE(frames);
+        TapButton("ActButton");
+        for (int frame = 0; frame < frames; ++frame) {
+            run.Step();
+            Hands().PutItem(frames % 2 == 0);
+        }
+        if (Hands().currentItem) {
+            Hands().ReleaseItem({Hands(), [] { ADD_FAILURE() << "a stale release callback ran"; }});
+        }
+        Destroy(ball->Object());
+        run.StepSeconds(1.1F);
+        ASSERT_FALSE(Hands().currentItem || Hands().IsBusy());
+        ASSERT_EQ(Hands().rightIK->Parent(), Hands().root);
+
+        ball = Copy(*original, run.Object("Shelf"))->Get<Item>();
+        run.Step(3);
+    }
+    EXPECT_THAT(events, testing::Contains("ItemDroped")) << "the last rounds got past the release";
+}
+
+TEST_F(Holding, AThrowHitsWhatSheLooksAt) {
+    StartWithBall();
+    Take();
+    TapButton("ThrowButton");
+    const auto atTarget = [this] { return glm::distance(ball->GetTransform().Position(), Vec3(0, 2.2F, 3.4F)) < 0.3F; };
+    EXPECT_TRUE(run.StepUntil(atTarget, 1));
+}
+
+TEST(ThrowArc, IsExactWhereItCanBeAndCappedOrStraightElsewhere) {
+    EXPECT_NEAR(glm::length(ThrowVelocity({0, -1.5F, 10}, 25, 25)), 14.08F, 0.01F);
+    EXPECT_NEAR(glm::length(ThrowVelocity({0, -1.5F, 90}, 20, 25)), 20, 0.01F);
+    EXPECT_LT(glm::distance(ThrowVelocity({0, 3, 4}, 20, 25), Vec3(0, 15, 20)), 0.01F);
+}
+
+using Furniture = PlayerFixture;
+
+TEST_F(Furniture, SheSitsOnceAndStandsUpByTheJoystick) {
+    Start(R"(
+        - name: Seat
+          position: [0, 0, 3]
+          children: [{name: Far, position: [2, 0, 0]}, {name: Near, position: [0, 0, -1]}]
+          components:
+            BoxCollider: {size: [1, 1, 0.2], center: [0, 2.2, 1.5]}
+            SitPoint: {accessPoints: [Far, Near], targetPoint: .})");
+    int sits = 0;
+    int stands = 0;
+    run.Get<SitPoint>("Seat")->onSit.Add({Hands(), [&sits] { ++sits; }});
+    run.Get<SitPoint>("Seat")->onStand.Add({Hands(), [&stands] { ++stands; }});
+
+    TapButton("ActButton");
+    run.StepSeconds(3);
+    TapButton("ActButton");
+    run.Step(5);
+    EXPECT_NEAR(Position().z, 3, 0.05F);
+
+    Walk({0, 1}, 0.6F);
+    run.StepSeconds(0.6F);
+    Hands().Get<AbilitySit>()->Stand();
+    run.StepSeconds(1);
+    EXPECT_NEAR(Position().z, 2, 0.15F);
+    EXPECT_EQ(std::pair(sits, stands), std::pair(1, 1));
+    EXPECT_FALSE(Walker().disableMovement);
+}
+
+TEST_F(Furniture, ADoorSwingsAwayFromHerTellsItsOtherHandleAndRemembers) {
+    Start(R"(
+        - name: Gate
+          position: [0, 0, 3]
+          rotation: [0, 180, 0]
+          components:
+            InteractableDoor: {closedPos: [0, 180, 0], openedPos: [0, 90, 0], openedPos2: [0, 270, 0]}
+          children:
+            - {name: Back, components: {Switcher: }}
+            - name: Front
+              components:
+                BoxCollider: {size: [1, 6, 0.1]}
+                Switcher:
+                  dependents: [Back]
+                  onSwitchOn: [{target: Gate, call: InteractableDoor.Open}])");
+    TapButton("ActButton");
+    run.StepSeconds(2);
+    EXPECT_NEAR(EulerAngles(run.Object("Gate").GetTransform().Rotation()).y, 270, 0.1F);
+    EXPECT_TRUE(run.Get<Switcher>("Back")->isOn);
+    EXPECT_EQ(Store::GetInt("DoorStateGate"), 1);
+}
+
+}  // namespace
+}  // namespace qh
