@@ -4,10 +4,13 @@
 #include <array>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 namespace qh {
 namespace {
@@ -30,6 +33,19 @@ bool IsSoftwareRasteriser() {
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy";
+}
+
+/// The graphics driver leaks its tables when it is unloaded, and is slow to load again for the next window.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto collect = [](dl_phdr_info* library, std::size_t /*size*/, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names) {
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 SDL_Window* CreateWindow(const WindowSettings& settings) {
@@ -81,6 +97,7 @@ Window::Window(const WindowSettings& settings)
         throw std::runtime_error(
             fmt::format("The game needs OpenGL ES 3.0, which the graphics driver does not offer: {}", SDL_GetError()));
     }
+    KeepLibrariesLoaded();
     if (!settings.offscreen) {
         SDL_SetWindowMinimumSize(handle.get(), kMinWidth, kMinHeight);
         SDL_GL_SetSwapInterval(1);
