@@ -30,8 +30,8 @@ def wallpaper(color, large, small, wainscot=p.CREAM, stripes=4, tiled=False):
     paper = _drawn_over(paper, strewn)
 
     joint = np.maximum(_lines(x, 0.25), _lines(y, 0.24)) if tiled else _lines(x, 0.2)
-    joint_color = p.SNOW if tiled else p.blend(wainscot, p.OAK, 0.35)
-    wall = maths.mix(paper, maths.mix(p.srgb(wainscot), p.srgb(joint_color), joint), y < RAIL_HEIGHT)
+    joint_color = p.srgb(p.SNOW) if tiled else p.srgb(wainscot) * (0.9, 0.86, 0.85)
+    wall = maths.mix(paper, maths.mix(p.srgb(wainscot), joint_color, joint), y < RAIL_HEIGHT)
     under_rail = maths.smoothstep(RAIL_HEIGHT - 0.13, RAIL_HEIGHT - 0.02, y) * (y < RAIL_HEIGHT)
     return wall * (1 - 0.12 * under_rail)[..., None]
 

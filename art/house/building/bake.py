@@ -17,12 +17,12 @@ _GLOW = 1.0  # the same, for the lights that shine all round
 _OUTSIDE = (0.3, 0.29, 0.28)  # what comes in through the doorways
 _BURIED = 0.02  # of the typical light; darker samples lie inside something
 
-_CORNER_SHADE = 0.6  # so much even light leaves corners and the floor under things too bright
+_CORNER_SHADE = 0.5  # so much even light leaves corners and the floor under things too bright
 _CORNER_REACH = 1.1  # metres
 _SATURATION = 0.6
 _CONTRAST = 0.78
 _EXPOSURE = 0.86
-_SHADE = np.array([0.17, 0.13, 0.16])  # the least light anywhere: shadows lean to mauve, never to black
+_SHADE = np.array([0.27, 0.2, 0.21])  # the least light anywhere: shadows are warm, never black
 _BRIGHTEST = 1.35
 
 
@@ -76,7 +76,7 @@ def _fill_lights(plan):
         x, _, z = plan.low + extent * ((column + 0.5) / columns, 0, (row + 0.5) / rows)
         yield (Light("Down", watts=_DOWNLIGHT * area, color=(1, 0.97, 0.93), size=(1.6, 1.6)),
                maths.matrix((x, CEILING - 0.05, z), (90, 0, 0)))
-        x, z = maths.mix(np.array([x, z]), (plan.low + extent / 2)[[0, 2]], 0.3)
+        x, z = maths.mix(np.array([x, z]), (plan.low + extent / 2)[[0, 2]], 0.12)
         yield Light("Glow", watts=_GLOW * area, color=(0.95, 0.96, 1)), maths.matrix((x, 2.2, z))
 
 
@@ -109,7 +109,7 @@ def _reflecting(mesh, image):
 def _cleaned(mesh, light, valid):
     """Buried vertices take the light of their neighbours, so that no black creeps out over visible faces."""
     filled = mesh.relaxed(light, 3, np.where(valid, 1, 1e-3))
-    light = np.where(valid[:, None], light, 0.7 * filled)
+    light = np.where(valid[:, None], light, 0.85 * filled)
     return 0.6 * light + 0.4 * mesh.relaxed(light)
 
 

@@ -23,8 +23,9 @@ class Lightmap:
             height += extent[up]
         self.size = (int(max(extent[0], extent[2])), int(height))
 
-    def mapped(self, mesh, surface):
-        inside = np.clip(mesh.positions, self._plan.low, self._plan.high) - self._plan.low
+    def mapped(self, mesh, surface, inset=0):
+        """`inset`, along each axis, keeps what stands proud of a surface out of the shade at its edges."""
+        inside = np.clip(mesh.positions, self._plan.low + inset, self._plan.high - inset) - self._plan.low
         texels = inside[:, _SURFACE_AXES[surface]] * _TEXELS_PER_METRE + _MARGIN + (0, self._rows[surface].start)
         return mesh.with_channels(light_uv=texels / self.size)
 

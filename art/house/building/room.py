@@ -89,7 +89,8 @@ class Room:
         floor = self._lightmap.mapped(shell.floor(plan), "floor")
         ceiling = self._lightmap.mapped(shell.ceiling(plan, self._ceiling), "ceiling")
         walls = merge(self._lightmap.mapped(shell.wall(plan, wall, self._openings), wall) for wall in FACING)
-        mouldings = [self._lightmap.mapped(shell.mouldings(plan, wall), wall) for wall in FACING]
+        mouldings = [self._lightmap.mapped(shell.mouldings(plan, wall), wall, (0, 0.4, 0)) for wall in FACING]
+        mouldings.append(self._lightmap.mapped(shell.cornice(plan), "ceiling", (0.7, 0, 0.7)))
 
         surfaces = merge(floor.painted(_average(self._floor)), walls.painted(_average(self._wallpaper)), ceiling)
         light = self._bake(surfaces)

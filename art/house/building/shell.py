@@ -63,18 +63,26 @@ def wall(plan, name, openings):
 
 
 def mouldings(plan, name):
-    """Skirting, rail and cornice. They borrow the wall's light, so their own shading is painted on."""
+    """The skirting and the rail of a wall."""
     stretches = solid_parts(plan.span(name), [each for each in doorways(plan) if each.wall == name])
     runs = [_swept(plan, name, start, end, profile, palette.WHITE)
             for start, end, bottom, _ in stretches if bottom == 0 for profile in (_SKIRTING, _RAIL)]
-    mesh = merge(runs, _swept(plan, name, *plan.span(name), _CORNICE, palette.WHITE))
-    return mesh.painted("#b9a5a0", np.clip(0.12 - 0.45 * mesh.normals()[:, 1], 0, 1))
+    return _shaded(merge(runs))
+
+
+def cornice(plan):
+    return _shaded(merge(_swept(plan, name, *plan.span(name), _CORNICE, palette.WHITE) for name in FACING))
 
 
 def threshold(plan, door):
     """This room's half of the floor in a doorway."""
     profile = [(0, _THRESHOLD_HEIGHT), (-WALL / 2, _THRESHOLD_HEIGHT)]
     return _swept(plan, door.wall, door.along - door.width / 2, door.along + door.width / 2, profile, palette.OAK)
+
+
+def _shaded(moulding):
+    """Mouldings borrow the light of the surface behind them, so their own shading is painted on."""
+    return moulding.painted("#c9a898", np.clip(0.05 - 0.35 * moulding.normals()[:, 1], 0, 1))
 
 
 def _level(plan, height, color):

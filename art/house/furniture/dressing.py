@@ -4,7 +4,7 @@ import numpy as np
 
 from house import motifs
 from house.building.bake import Light
-from house.furniture.parts import FACE_FRONT, board, disc, rod, standing
+from house.furniture.parts import FACE_FRONT, board, disc, plaque, rod, standing
 from house.plan import CEILING
 from kit import maths
 from kit import palette as p
@@ -44,14 +44,15 @@ def picture(motif, width=0.75, height=0.62, paper=p.WHITE, frame=p.WOOD):
     mount = flat([(x * (width / 2 - 0.055), y * (height / 2 - 0.055)) for x, y in ((1, 1), (-1, 1), (-1, -1), (1, -1))],
                  paper, (0, 0, 0.051))
     # Baking would blacken the layers where they cover each other.
-    canvas = Node("Canvas", (mount + drawing).painted("#806860", 0.2), UNLIT)
+    canvas = Node("Canvas", (mount + drawing).painted("#b07860", 0.14), UNLIT)
     return Node("Picture", board((width, height, 0.05), frame, (0, 0, 0.025), step=1)).add(canvas)
 
 
 def clock(color=p.CORAL):
     hand = motifs.card(p.SLATE, 0.09, 1, (0, 0.42))
     marks = [layer for at in circle_outline(0.8, 12) for layer in motifs.dot(p.GREY, at, 0.055, 6)]
-    face = motifs.dot(p.WHITE, steps=20) + marks + motifs.moved(hand, size=0.72, turn=-60) + motifs.moved(hand, size=0.5, turn=55)
+    face = motifs.dot(p.WHITE, steps=20) + marks + motifs.moved(hand, size=0.72,
+                                                                turn=-60) + motifs.moved(hand, size=0.5, turn=55)
     dial = Node("Dial", motifs.cut_out(motifs.moved(face, size=0.3)).placed((0, 0, 0.03)), UNLIT)
     return Node("Clock", torus(0.31, 0.045, color, (0, 0, 0.03), FACE_FRONT, tube_sides=6)).add(dial)
 
@@ -75,7 +76,8 @@ def plant(pot=p.TERRACOTTA, leaves=11):
     for index in range(leaves):
         rise = index / leaves
         tip = np.array([0, 0.75 + 0.65 * rise, 0.27 - 0.2 * rise])
-        stalk = tube([(0, 0.42 + (tip[1] - 0.42) * t, tip[2] * t * t) for t in (0, 0.5, 0.8, 1)], 0.01, p.FOREST, 4, False)
+        stalk = tube([(0, 0.42 + (tip[1] - 0.42) * t, tip[2] * t * t) for t in (0, 0.5, 0.8, 1)], 0.01, p.FOREST, 4,
+                     False)
         leaf = _leaf((p.LEAF, p.FOREST, p.blend(p.LEAF, p.LIME, 0.4))[index % 3]).placed(tip, (-15 - 45 * rise, 0, 0))
         parts.append((stalk + leaf).placed(turn=(0, index * 137.5, 0)))
     return standing("Plant", parts, 0.56, 0.48, 0.56)
@@ -91,16 +93,17 @@ def flowers(vase=p.BLUE):
     parts = [lathe([(0.07, 0), (0.12, 0.1), (0.11, 0.2), (0.055, 0.3), (0.075, 0.36), (0, 0.33)], vase, sides=12)]
     for index, color in enumerate((p.PINK, p.SNOW, p.CORAL, p.LILAC, p.SNOW)):
         petals, _ = motifs.flower()[0]
-        bloom = puff(petals[::2] * 0.085, 0.04, color, rings=1) + ball(0.028, p.YELLOW, (0, 0, 0.015), sides=6)
+        bloom = puff(petals * 0.085, 0.04, color, rings=1) + ball(0.028, p.YELLOW, (0, 0, 0.015), sides=6)
         top = (0, 0.55 + 0.04 * index, 0.15 - 0.015 * index)
-        stem = tube([(0, 0.3, 0), top], 0.008, p.FOREST, 4, False)
+        stem = tube(np.linspace((0, 0.3, 0), top, 4), 0.008, p.LEAF, 4, False)
         parts.append((stem + bloom.placed(top, (-35, 0, 0))).placed(turn=(0, index * 144, 0)))
     return merge(parts)
 
 
 def jar(color, height=0.26):
     body = cylinder(0.1, height, color, sides=10, bevel=0.025)
-    return merge(body, cylinder(0.085, 0.04, p.WOOD, (0, height, 0), sides=10), ball(0.025, p.WOOD, (0, height + 0.055, 0), sides=6))
+    return merge(body, cylinder(0.085, 0.04, p.WOOD, (0, height, 0), sides=10),
+                 ball(0.025, p.WOOD, (0, height + 0.055, 0), sides=6))
 
 
 def books(length, seed=0):
@@ -111,7 +114,7 @@ def books(length, seed=0):
         thickness, height = random.uniform(0.07, 0.12), random.uniform(0.28, 0.4)
         color = (PASTELS + (p.TEAL, p.CORAL))[(seed + 3 * len(row)) % 8]
         label = flat([(-0.02, 0), (0.02, 0), (0.02, 0.07), (-0.02, 0.07)], p.WHITE, (0, height * 0.6, 0.123))
-        spine = board((thickness, height, 0.24), color, (0, height / 2, 0), radius=0.012, step=1)
+        spine = plaque((thickness, height, 0.24), color, (0, height / 2, 0))
         row.append((spine + label).placed((x + thickness / 2, 0, 0)))
         x += thickness + 0.004
     return merge(row)

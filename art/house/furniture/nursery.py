@@ -25,7 +25,8 @@ def cot():
             (rod((0.96, 0.01, 0.52), (0.96, 1.38, 0.52), 0.04, p.WHITE, 0.048, 8)
              + ball(0.068, p.WOOD, (0.96, 1.45, 0.52), sides=10)).paired(2)]
     sides = [[board((1.9, 0.07, 0.07), p.WOOD, (0, top, z)), board((1.9, 0.12, 0.05), p.WHITE, (0, 0.46, z)),
-              [tube(np.linspace((x, 0.5, z), (x, top, z), 3), 0.021, p.WHITE, 6, False) for x in np.linspace(-0.8, 0.8, 10)]]
+              [tube(np.linspace((x, 0.5, z), (x, top, z), 3), 0.021, p.WHITE, 6, False)
+               for x in np.linspace(-0.8, 0.8, 10)]]
              for z, top in ((0.52, 1.05), (-0.52, 1.3))]
     bedding = [block((1.82, 0.2, 0.96), p.SNOW, (0, MATTRESS - 0.11, 0), radius=0.06, step=0.25),
                block((1.1, 0.2, 0.99), p.BLUE, (-0.37, MATTRESS - 0.09, 0), radius=0.07, step=0.22),
@@ -41,7 +42,8 @@ def cot():
 def changing_table():
     """The pad is at +x, and the rest of the top is free for powder and nappies."""
     top = COUNTER - 0.06
-    parts = [block((2.5, 0.98, 0.9), p.WHITE, (0, top - 0.54, 0)), board((2.6, 0.07, 1.0), p.WOOD, (0, top - 0.035, 0), step=0.28),
+    parts = [block((2.5, 0.98, 0.9), p.WHITE, (0, top - 0.54, 0)),
+             board((2.6, 0.07, 1.0), p.WOOD, (0, top - 0.035, 0), step=0.28),
              legs(1.1, 0.33, 0.24, radius=0.055),
              block((1.5, 0.08, 0.84), p.BUTTER, (0.5, COUNTER - 0.04, 0), radius=0.038, step=0.25),
              limb((-0.17, COUNTER, 0.38), (1.17, COUNTER, 0.38), 0.055, p.YELLOW, sides=8, rings=3).paired(2)]
@@ -60,14 +62,17 @@ def high_chair():
         board((0.7, 0.05, 0.22), p.WHITE, (0, 0.55, 0.37)),
         block((0.82, 0.12, 0.74), p.WHITE, (0, HIGH_SEAT - 0.1, 0)),
         block((0.68, 0.08, 0.66), p.YELLOW, (0, HIGH_SEAT - 0.04, 0.02), radius=0.038),
-        block((0.09, 0.7, 0.82), p.WHITE, radius=0.04, step=0.14).warped(_arched).placed((0, HIGH_SEAT + 0.26, -0.36), SIDEWAYS),
+        block((0.09, 0.7, 0.82), p.WHITE, radius=0.04, step=0.14).warped(_arched).placed((0, HIGH_SEAT + 0.26, -0.36),
+                                                                                         SIDEWAYS),
         cushion((0.64, 0.6, 0.1), p.YELLOW, (0, HIGH_SEAT + 0.32, -0.3), radius=0.048),
         puff(heart_outline(0.13), 0.05, p.PINK, (0, HIGH_SEAT + 0.35, -0.41)),
-        tube(maths.rounded([(0.39, HIGH_SEAT + 0.26, -0.34), (0.41, HIGH_SEAT + 0.26, 0.3), (0.37, HIGH_SEAT - 0.08, 0.3)]),
+        tube(maths.rounded([(0.39, HIGH_SEAT + 0.26, -0.34), (0.41, HIGH_SEAT + 0.26, 0.3),
+                            (0.37, HIGH_SEAT - 0.08, 0.3)]),
              0.04, p.MINT).paired(),
         block((0.9, 0.05, 0.24), p.MINT, (0, HIGH_SEAT + 0.25, 0.4), radius=0.024),
     ]
-    node = standing("HighChair", parts, 0.86, HIGH_SEAT, 0.8).box_collider((0.82, 0.7, 0.12), (0, HIGH_SEAT + 0.35, -0.36))
+    node = standing("HighChair", parts, 0.86, HIGH_SEAT, 0.8).box_collider((0.82, 0.7, 0.12),
+                                                                           (0, HIGH_SEAT + 0.35, -0.36))
     return node.point("BabySeat", (0, HIGH_SEAT, -0.04))
 
 
@@ -75,8 +80,9 @@ def nappy_bin(color=p.TEAL):
     """Wide and open, for throwing at."""
     height = 0.9
     pail = lathe([(0.33, 0), (0.36, 0.04), (0.4, 0.45), (0.44, height)], color, sides=20)
-    inside = lathe([(0.41, height), (0.37, 0.5), (0.33, 0.12), (0, 0.1)], p.SEAFOAM, sides=20)
-    parts = [pail, inside, torus(0.43, 0.04, p.WHITE, (0, height, 0), tube_sides=6), star(0.14, p.WHITE, (0, 0.5, 0.4), (5, 0, 0))]
+    inside = lathe([(0.41, height), (0.37, 0.5), (0.33, 0.12), (0, 0.1)], p.WHITE, sides=20)
+    parts = [pail, inside, torus(0.43, 0.04, p.WHITE, (0, height, 0), tube_sides=6),
+             star(0.14, p.WHITE, (0, 0.5, 0.4), (5, 0, 0))]
     node = add_basin_colliders(Node("Bin", merge(parts)), (0.92, 0.92), (0.76, 0.76), 0.1, height)
     return node.point("BinInside", (0, 0.4, 0)).point("BinLabel", (0, height + 0.5, 0))
 
@@ -95,5 +101,6 @@ def _mobile():
     for index, color in enumerate(PASTELS[:5]):
         drop = 0.24 + 0.08 * (index % 2)
         charm = tube([(0, 0, 0), (0, 0, 0.25), (0, -0.01, 0.26), (0, -drop, 0.26)], 0.005, p.WHITE, 3, False)
-        parts.append((charm + star(0.085, color, (0, -drop - 0.05, 0.26), (0, 30 - 72 * index, 0))).placed(hub, (0, 72 * index, 0)))
+        parts.append((charm + star(0.085, color, (0, -drop - 0.05, 0.26),
+                                   (0, 30 - 72 * index, 0))).placed(hub, (0, 72 * index, 0)))
     return merge(parts)

@@ -66,7 +66,8 @@ def _garden(reach, sill, top, scenery):
     low, high = sill - 0.9, top + 0.9
 
     def band(heights, z, color):
-        return sheet([np.column_stack([along, np.broadcast_to(y, along.shape), np.full_like(along, z)]) for y in heights],
+        return sheet([np.column_stack([along, np.broadcast_to(y, along.shape), np.full_like(along, z)])
+                      for y in heights],
                      color)
 
     sky = band([horizon - 0.3, horizon + 0.7, high], 0, "#e4f5ff")

@@ -3,9 +3,9 @@
 import numpy as np
 
 from kit import palette as p
-from kit.mesh import merge
+from kit.mesh import Mesh, merge
 from kit.node import Node
-from kit.shapes import ball, box, card_outline, circle_outline, lathe, puff, tube
+from kit.shapes import ball, box, card_outline, circle_outline, lathe, puff, sheet, tube
 
 ORIGIN = (0, 0, 0)
 LIE_FLAT = (-90, 0, 0)  # turns what faces +z to face up
@@ -17,6 +17,14 @@ def board(size, color, at=ORIGIN, turn=ORIGIN, radius=0.018, step=0.4):
     return box(size, color, at, turn, radius, detail=0, step=step)
 
 
+def plaque(size, color, at=ORIGIN, bevel=0.015):
+    """The cheapest box: bevelled in front and open behind, for bricks and books."""
+    x, y, z = np.divide(size, 2)
+    rings = [[(i * (x - inset), j * (y - inset), depth) for i, j in ((1, 1), (-1, 1), (-1, -1), (1, -1))]
+             for inset, depth in ((0, -z), (0, z - bevel), (bevel, z))]
+    return (sheet(rings, color, closed=True) + Mesh(rings[-1], [(0, 1, 2), (0, 2, 3)], color)).welded().placed(at)
+
+
 def block(size, color, at=ORIGIN, turn=ORIGIN, radius=0.05, step=0.35):
     """A part with round edges."""
     return box(size, color, at, turn, radius, step=step)
@@ -24,7 +32,7 @@ def block(size, color, at=ORIGIN, turn=ORIGIN, radius=0.05, step=0.35):
 
 def cushion(size, color, at=ORIGIN, turn=ORIGIN, radius=0.12):
     """An upholstered part."""
-    return box(size, color, at, turn, radius, detail=2, step=0.4)
+    return box(size, color, at, turn, radius, detail=2, step=0.5)
 
 
 def pillow(width, height, color, at=ORIGIN, turn=ORIGIN):
