@@ -1,0 +1,13 @@
+#include "game/days/tutorials/Tutorial.h"
+
+#include "engine/data/Description.h"
+
+namespace qh {
+
+REGISTER_COMPONENT(Tutorial);
+
+Routine Tutorial::Job() {
+    co_await NextFrame();
+}
+
+}  // namespace qh
