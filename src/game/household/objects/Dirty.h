@@ -7,7 +7,7 @@ namespace qh {
 
 struct AudioClip;
 
-/// A mess on the floor. It slows her down until the vacuum cleaner has sucked it up.
+/// A mess on the floor. It lies there until the vacuum cleaner has been over it.
 class Dirty : public Component {
 public:
     static void Describe(Description<Dirty>& mess);
@@ -18,7 +18,7 @@ public:
     void TriggerLeft(Ref<Collider> other) override;
 
     float timer = 0.25F;    ///< Seconds of suction that it still takes.
-    Asset<AudioClip> clip;  ///< Played as it appears.
+    Asset<AudioClip> clip;  ///< Heard as it appears.
 
 private:
     Ref<Collider> vacuum;

@@ -7,12 +7,12 @@ namespace qh {
 
 class MeshRenderer;
 
-/// The dirt on an item: it comes from the floor and from dirty hands, and washes off under running water.
+/// The dirt on an item. The floor and dirty hands put it there; holding the item under the tap takes it off.
 class DirtyScript : public Component {
 public:
     static void Describe(Description<DirtyScript>& dirt);
 
-    void FirstFrame() override;
+    void FirstFrame() override { StartRoutine(TakeStartingState()); }
     void Frame() override;
     void CollisionBegan(const Collision& collision) override;
     void TriggerEntered(Ref<Collider> other) override;
@@ -20,7 +20,7 @@ public:
 
     void Dirty();
     void Clear();
-    /// How much dirt shows, 0..1.
+    /// Shows that much dirt, 0..1.
     void SetValue(float value) const;
 
     std::vector<Ref<MeshRenderer>> meshRenderers;
@@ -32,8 +32,13 @@ public:
 private:
     Routine TakeStartingState();
 
-    float dirty = 0;  ///< Also the seconds of washing that it still needs.
+    float dirty = 0;  ///< 1 when dirtied; washing takes it down.
     Ref<Collider> waterCollider;
 };
+
+/// What cannot get dirty counts as clean.
+inline bool IsClean(const Ref<DirtyScript>& dirt) {
+    return !dirt || dirt->isClean;
+}
 
 }  // namespace qh

@@ -4,7 +4,13 @@
 
 namespace qh {
 
-/// Marks a trigger volume as running water, which washes hands and items.
+/// Marks a volume of running water, which washes hands and items.
 class Water : public Component {};
+
+/// Marks the milk pot's stream, which fills bottles.
+class Milk : public Component {};
+
+/// Marks the kettle's stream, which fills cups.
+class BoiledWater : public Component {};
 
 }  // namespace qh
