@@ -5,5 +5,7 @@
 namespace qh {
 
 REGISTER_COMPONENT(Water);
+REGISTER_COMPONENT(Milk);
+REGISTER_COMPONENT(BoiledWater);
 
 }  // namespace qh
