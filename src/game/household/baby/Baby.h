@@ -10,6 +10,7 @@ namespace qh {
 class Animator;
 class AudioSource;
 class BabyBottle;
+class BabyPowder;
 class InterfaceProvider;
 class Item;
 class Pacifier;
@@ -37,6 +38,8 @@ public:
     void Sit();
     void Ragdoll();
     void SetPosition();
+    /// Shuts its eyes until it is next laid down or seated.
+    void FallAsleep();
 
     /// Always in the open house; during a day, only while a wish is open.
     bool ShouldPlayEmotion() const;
@@ -77,17 +80,40 @@ public:
     Callback<> onReleased;  ///< The placement that a piece of furniture is waiting to carry out.
 
 private:
+    enum class Posture { Lying, Seated };  ///< The values of the animator's "StateMain".
+
+    static constexpr float kReactionTime = 0.1F;  ///< Seconds from giving a thing back to laughing or crying.
+
     void OnNewWish(std::string_view name, const EventData& data);
     void OnWishSatisfied();
     void OnWishUnSatisfied();
+    void TakePosture(Posture posture, Ref<SceneObject> canvas, Ref<SceneObject> otherCanvas);
+    void FollowLimpBody();
+
+    void ScheduleEmotion(float seconds);
+    void ShowEmotion(const std::string& trigger, const Asset<AudioClip>& clip);
+    /// Sends "BabyEvent". No task judges it in the open house, so there `pleased` decides.
+    void Report(std::string_view kind, EventValue value, bool pleased);
+
+    void ReleaseThen(Ref<Item> item, void (Baby::*step)(Ref<Item>));
+    void Suck(Ref<Item> item);
+    void Drink(Ref<Item> item);
+    void PlayWith(Ref<Item> item);
+    void AlignToy() const;
+    void ThrowToy();
+    void SpitOut(const Component& item) const;
+
+    void GetWet();
+    void OfferDiaper(Ref<Item> diaperTemplate);
+    void BePowdered(BabyPowder& powder);
 
     Ref<Animator> animator;
     Ref<RagdollHelper> ragdoll;
+    Ref<Transform> hips;
     Ref<SceneObject> currentCanvas;
-    Ref<Item> currDiaperTemplate;
     Vec3 diaperScale{1};
     Ref<Pacifier> pacifier;
-    Ref<BabyBottle> bottle;
+    Ref<BabyBottle> bottle;  ///< Only while it drinks.
     Ref<Toy> currToy;
     Vec3 toyScale{1};
     float toyTimer = 0;        ///< Seconds until it throws the toy away.

@@ -21,7 +21,7 @@ public:
 private:
     Routine Puff();
 
-    bool use = false;  ///< A puff is due at the end of this frame.
+    RoutineHandle puffing;
 };
 
 }  // namespace qh
