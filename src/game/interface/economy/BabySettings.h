@@ -1,21 +1,32 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace qh {
 
 class MeshRenderer;
+struct Material;
 
-/// The parts of a baby model that the shop's items change.
+/// The parts of one baby model that the shop's items change.
 class BabySettings : public Component {
 public:
     static void Describe(Description<BabySettings>& settings);
+
+    void SetSkin(const Material& material, Color tint) const;
+    void SetEyes(const Material& material, Color tint) const;
+    void SetHair(const Material& material, int style) const;
+
+    /// An unknown style leaves the baby bald.
+    void SetHairStyle(int style) const;
 
     Ref<MeshRenderer> body;
     Ref<MeshRenderer> face;
     Ref<MeshRenderer> eyesLeft;
     Ref<MeshRenderer> eyesRight;
-    std::vector<Ref<MeshRenderer>> hair;  ///< One for each style.
+    std::vector<Ref<MeshRenderer>> hair;  ///< One to each style.
 };
 
 }  // namespace qh

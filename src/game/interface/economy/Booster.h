@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/data/Assets.h"
 #include "engine/data/CallbackList.h"
 #include "engine/scene/Component.h"
@@ -8,12 +10,9 @@ namespace qh {
 
 struct Sprite;
 
-/// Something bought in the open house that makes the next day easier. The name of its object selects the effect.
+/// Something that makes one day easier. The name of its object selects its effect and its texts.
 class Booster : public Component {
 public:
-    /// The one whose texts hold the seconds that it adds.
-    static constexpr std::string_view kBabyBooster = "BoosterBaby";
-
     static void Describe(Description<Booster>& booster);
 
     void Buyed() { onBuy.Invoke(); }

@@ -1,9 +1,10 @@
 #include "game/interface/economy/Wallet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/data/Description.h"
 #include "engine/scene/World.h"
@@ -12,27 +13,28 @@
 namespace qh {
 namespace {
 
-/// In the order in which they were loaded.
-struct Registry {
-    std::vector<Ref<Wallet>> wallets;
-};
-
-std::string_view CurrencyName(Wallet::CurrencyType type) {
-    return EnumNames(type).at(static_cast<size_t>(type));
+/// The wallets of this run, in the order of their `Init`.
+std::vector<Ref<Wallet>>& Registry() {
+    return RunLocal<std::vector<Ref<Wallet>>>();
 }
 
-Ref<Wallet> FirstMatch(const std::vector<Ref<Wallet>>& wallets, Wallet::CurrencyType type, std::string_view wanted) {
-    const auto found = std::ranges::find_if(wallets, [&](const Ref<Wallet>& wallet) {
-        return wallet && wallet->currency == type && (wanted.empty() || wallet->description == wanted);
-    });
-    return found != wallets.end() ? *found : nullptr;
+std::string_view CurrencyName(Wallet::CurrencyType currency) {
+    return EnumNames(currency).at(static_cast<size_t>(currency));
 }
 
-/// A damaged text counts as 0.
+/// 0 for a text that is no balance.
 int ParseBalance(std::string_view text) {
     int balance = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), balance);
-    return error == std::errc() && end == text.end() ? std::max(balance, 0) : 0;
+    const char* end = text.data() + text.size();
+    return std::from_chars(text.data(), end, balance).ptr == end ? std::max(balance, 0) : 0;
+}
+
+Ref<Wallet> FirstMatch(const std::vector<Ref<Wallet>>& wallets, Wallet::CurrencyType currency,
+                       std::string_view description) {
+    const auto found = std::ranges::find_if(wallets, [&](const Ref<Wallet>& wallet) {
+        return wallet->currency == currency && (description.empty() || wallet->description == description);
+    });
+    return found != wallets.end() ? *found : nullptr;
 }
 
 }  // namespace
@@ -40,71 +42,69 @@ int ParseBalance(std::string_view text) {
 REGISTER_COMPONENT(Wallet);
 
 void Wallet::Describe(Description<Wallet>& wallet) {
-    wallet.Field("description", &Wallet::description)
-        .Field("currency", &Wallet::currency)
+    wallet.Field("currency", &Wallet::currency)
+        .Field("description", &Wallet::description)
         .Field("startAmount", &Wallet::startAmount)
         .Field("developerMode", &Wallet::developerMode)
         .Field("onValueChanged", &Wallet::onValueChanged);
 }
 
-Ref<Wallet> Wallet::GetWallet(CurrencyType type, std::string_view wanted) {
-    Ref<Wallet> wallet = FirstMatch(RunLocal<Registry>().wallets, type, wanted);
+Ref<Wallet> Wallet::GetWallet(CurrencyType wanted, std::string_view wantedDescription) {
+    std::erase_if(Registry(), [](const Ref<Wallet>& known) { return !known; });
+    Ref<Wallet> wallet = FirstMatch(Registry(), wanted, wantedDescription);
     if (!wallet) {
-        wallet = FirstMatch(FindAll<Wallet>(), type, wanted);
+        wallet = FirstMatch(FindAll<Wallet>(), wanted, wantedDescription);
     }
     if (!wallet) {
-        wallet = SceneObject::Create(fmt::format("Wallet{}", CurrencyName(type)))->Add<Wallet>();
-        wallet->currency = type;
-        wallet->description = wanted;
+        wallet = SceneObject::Create(fmt::format("Wallet{}", CurrencyName(wanted)))->Add<Wallet>();
+        wallet->currency = wanted;
+        wallet->description = wantedDescription;
     }
     wallet->Init();
     return wallet;
 }
 
 void Wallet::Init() {
-    if (std::exchange(inited, true)) {
-        return;
+    if (!std::exchange(inited, true)) {
+        Registry().emplace_back(this);
+        Load();
     }
-    std::vector<Ref<Wallet>>& wallets = RunLocal<Registry>().wallets;
-    std::erase(wallets, nullptr);
-    wallets.emplace_back(this);
-    Load();
 }
 
 void Wallet::Load() {
-    amount = ParseBalance(Store::GetString(Key(), std::to_string(startAmount)));
+    amount = ParseBalance(Store::GetString(StoreKey(), std::to_string(startAmount)));
     onValueChanged.Invoke(this);
 }
 
 void Wallet::Save() const {
-    Store::SetString(Key(), std::to_string(amount));
+    Store::SetString(StoreKey(), std::to_string(amount));
 }
 
-void Wallet::Add(int gain) {
+void Wallet::Add(int sum) {
     Init();
-    if (gain > 0) {
-        SetAmount(amount + std::min(gain, std::numeric_limits<int>::max() - amount));
+    if (sum > 0) {
+        Change(sum);
     }
 }
 
-bool Wallet::Spend(int cost) {
+bool Wallet::Spend(int sum) {
     Init();
-    if (developerMode) {
-        Add(2 * cost);
+    if (developerMode && sum > 0) {
+        Change(int64_t{2} * sum);
     }
-    if (amount < cost) {
+    if (amount < sum) {
         return false;
     }
-    SetAmount(amount - cost);
+    Change(-int64_t{sum});
     return true;
 }
 
-std::string Wallet::Key() const {
+std::string Wallet::StoreKey() const {
     return fmt::format("Wallet_{}_{}", CurrencyName(currency), description);
 }
 
-void Wallet::SetAmount(int value) {
-    amount = value;
+void Wallet::Change(int64_t difference) {
+    amount = static_cast<int>(std::min<int64_t>(amount + difference, std::numeric_limits<int>::max()));
     Save();
     onValueChanged.Invoke(this);
 }

@@ -1,45 +1,49 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/data/CallbackList.h"
 #include "engine/scene/Component.h"
 
 namespace qh {
 
-/// One balance of one currency, stored the moment it changes.
+/// One balance of one currency, stored the moment it changes. It is never negative and never overflows.
 class Wallet : public Component {
 public:
-    enum class CurrencyType : std::uint8_t { coins, crystals, energy, real, ads, keys };
+    enum class CurrencyType { coins, crystals, energy, real, ads, keys };
 
     static void Describe(Description<Wallet>& wallet);
-    /// With an empty description, the first wallet of the currency. A scene without one gets one.
-    static Ref<Wallet> GetWallet(CurrencyType type, std::string_view wanted = {});
+
+    /// The first wallet of the currency, or the one with that description. It is made when the scene has none.
+    static Ref<Wallet> GetWallet(CurrencyType wanted, std::string_view wantedDescription = {});
     static Ref<Wallet> Crystals() { return GetWallet(CurrencyType::crystals); }
 
     void FirstFrame() override { Init(); }
 
-    /// Registers and loads the wallet, once.
+    /// Registers the wallet and loads it, once.
     void Init();
     void Load();
     void Save() const;
 
     int Amount() const { return amount; }
-    /// Ignores 0 and less.
-    void Add(int gain);
-    /// False, and nothing changes, when the balance is short.
-    bool Spend(int cost);
 
-    std::string description;  ///< Tells wallets of one currency apart.
+    /// Ignores a sum of 0 or less.
+    void Add(int sum);
+
+    /// False, with nothing taken, when the balance does not suffice.
+    bool Spend(int sum);
+
     CurrencyType currency = CurrencyType::coins;
+    std::string description;  ///< Tells wallets of one currency apart.
     int startAmount = 0;
-    bool developerMode = false;  ///< Spending first adds twice the cost.
+    bool developerMode = false;  ///< Spending first adds twice the sum.
     CallbackList<Ref<Wallet>> onValueChanged;
 
 private:
-    std::string Key() const;
-    void SetAmount(int value);
+    std::string StoreKey() const;
+    void Change(int64_t difference);
 
     int amount = 0;
     bool inited = false;
