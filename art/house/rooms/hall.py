@@ -11,13 +11,13 @@ _DOG_ROUTE = [(2.2, -7.6), (3.3, -7.8), (3.7, -9.4), (3.4, -10.8), (2.4, -9.2)]
 
 @model("house/hall", views(plan.HALL))
 def hall():
-    wallpaper = patterns.wallpaper("#fbe3a4", motifs.moved(motifs.paw(p.WHITE), size=0.7, turn=15),
-                                   motifs.heart("#f7b9a0"), "#c3dbf0")
+    wallpaper = patterns.wallpaper("#c8e3ac", motifs.moved(motifs.paw(p.WHITE), size=0.7, turn=15),
+                                   motifs.heart(p.BUTTER), p.SAND)
     room = Room(plan.HALL, wallpaper, patterns.floor_tiles("#f7ead8", "#efcdb4"))
 
     room.dress(entrance.front_door(), *room.by("south", 4.2, 0.05))
     room.rug(rugs.long_rug(1.7, 1.0, p.OAK, motifs.heart(p.WHITE), 0.5), (4.2, 0, -12.15))
-    room.window("south", 1.5, p.BLUE, width=1.4)
+    room.window("south", 1.5, p.YELLOW, width=1.4)
     room.dress(entrance.umbrella_stand(), (5.65, 0, -12.4))
     room.dress(dressing.plant(p.TEAL), (0.45, 0, -12.3))
 
@@ -32,12 +32,12 @@ def hall():
     room.hang(entrance.mirror(), "north", 1.8, 2.35)
     room.point("DogFoodSpot", (2.1, 1.15, -5.75), 180)
 
-    room.window("east", -10.5, p.BLUE, width=1.6)
+    room.window("east", -10.5, p.YELLOW, width=1.6)
     for z, height, motif, paper in ((-7.0, 2.5, motifs.balloon(), p.SKY), (-7.85, 2.3, motifs.cottage(), p.WHITE)):
         room.hang(dressing.picture(motif, 0.65, 0.8, paper), "east", z, height)
     room.point("VacuumSpot", (4.95, 0, -8.1), 270)
 
-    room.rug(rugs.long_rug(2.0, 3.6, p.MINT, motifs.flower(p.WHITE)), (3.2, 0, -8.4))
+    room.rug(rugs.long_rug(2.0, 3.6, p.BLUE, motifs.flower(p.WHITE)), (3.2, 0, -8.4))
     room.dress(dressing.ceiling_lamp(0.6), (3, 0, -9))
     _dog(room)
     return room.build()
