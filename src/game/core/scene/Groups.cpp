@@ -32,8 +32,8 @@ void Groups::Init() {
     }
 }
 
-void Groups::SetGroupState(std::string_view group, bool state) const {
-    for (const ObjectGroup& each : groups) {
+void Groups::SetStateIn(const std::vector<ObjectGroup>& list, std::string_view group, bool state) {
+    for (const ObjectGroup& each : list) {
         if (each.name != group) {
             continue;
         }
@@ -45,9 +45,9 @@ void Groups::SetGroupState(std::string_view group, bool state) const {
     }
 }
 
-const std::vector<Ref<SceneObject>>* Groups::GetGroup(std::string_view name) const {
-    const auto found = std::ranges::find(groups, name, &ObjectGroup::name);
-    return found != groups.end() ? &found->objects : nullptr;
+const std::vector<Ref<SceneObject>>* Groups::FindIn(const std::vector<ObjectGroup>& list, std::string_view name) {
+    const auto found = std::ranges::find(list, name, &ObjectGroup::name);
+    return found != list.end() ? &found->objects : nullptr;
 }
 
 Ref<SceneObject> Groups::FirstOf(std::string_view name) const {

@@ -24,13 +24,16 @@ public:
     static void Describe(Description<Groups>& described);
     /// The clipboard for building scenes.
     static std::optional<ObjectGroup>& copiedGroup();
+    /// `SetGroupState` and `GetGroup`, for any list of groups.
+    static void SetStateIn(const std::vector<ObjectGroup>& list, std::string_view group, bool state);
+    static const std::vector<Ref<SceneObject>>* FindIn(const std::vector<ObjectGroup>& list, std::string_view name);
 
     void Init() override;
 
     /// Shows or hides the objects of every group of that name.
-    void SetGroupState(std::string_view group, bool state) const;
+    void SetGroupState(std::string_view group, bool state) const { SetStateIn(groups, group, state); }
     /// The objects of the first group of that name; null when there is none.
-    const std::vector<Ref<SceneObject>>* GetGroup(std::string_view name) const;
+    const std::vector<Ref<SceneObject>>* GetGroup(std::string_view name) const { return FindIn(groups, name); }
     /// The first of those objects, or none.
     Ref<SceneObject> FirstOf(std::string_view name) const;
 

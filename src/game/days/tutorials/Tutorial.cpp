@@ -10,4 +10,11 @@ Routine Tutorial::Job() {
     co_await NextFrame();
 }
 
+Routine Tutorial::Idle() {
+    over = true;
+    while (true) {
+        co_await NextFrame();
+    }
+}
+
 }  // namespace qh
