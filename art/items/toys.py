@@ -1,4 +1,4 @@
-"""The baby's toys. Each has a point called Grip, where the baby holds it."""
+"""The baby's toys. Each has a point called BabyGrip, where the baby holds it."""
 
 import numpy as np
 
@@ -15,7 +15,7 @@ from kit.things import AXIS_ACROSS, AXIS_FORWARD, FACE_UP, around, banded, dot, 
 @model("items/teddy-bear")
 def teddy_bear():
     bear = teddy_shape(c.OAK, c.BLUE).placed(scale=1.5)
-    return thing("TeddyBear", grounded(bear), material=MATTE).point("Grip", (0, 0.2, 0))
+    return thing("TeddyBear", grounded(bear), material=MATTE).point("BabyGrip", (0, 0.2, 0))
 
 
 def wheel(radius, at):
@@ -38,7 +38,7 @@ def airplane():
     gear = limb((0.045, 0.11, 0.09), (0.075, 0.04, 0.09), 0.011, c.WHITE, sides=4) + wheel(0.04, (0.075, 0.04, 0.09))
     roundel = dot(0.034, c.RED, (0.21, height - 0.001, 0.05), (-90, 0, 0))
     root = thing("Airplane", fuselage, wing, tail, fin, cockpit, propeller, (gear + roundel).paired())
-    return root.point("Grip", (0, height, -0.08))
+    return root.point("BabyGrip", (0, height, -0.08))
 
 
 @model("items/rattle")
@@ -52,12 +52,12 @@ def rattle():
         torus(0.048, 0.016, c.MINT, (0, 0.062, 0), AXIS_FORWARD, 12, 6),
     )
     lying = grounded(parts.placed(turn=(0, 90, 0)).placed((-0.21, 0, 0), (0, 0, -74)))
-    return thing("Rattle", lying).point("Grip", (-0.05, 0.05, 0), (0, 0, -74))
+    return thing("Rattle", lying).point("BabyGrip", (-0.05, 0.05, 0), (0, 0, -74))
 
 
 @model("items/duck")
 def duck():
-    return thing("Duck", grounded(duck_shape())).point("Grip", (0, 0.1, 0))
+    return thing("Duck", grounded(duck_shape())).point("BabyGrip", (0, 0.1, 0))
 
 
 @model("items/ball")
@@ -69,7 +69,7 @@ def beach_ball():
     panel = (np.arctan2(z, x) % (2 * np.pi) * len(colors) / (2 * np.pi)).astype(int)
     panels = [sphere.selected(panel == index).painted(color) for index, color in enumerate(colors)]
     caps = ball((0.045, 0.01, 0.045), c.WHITE, (0, radius - 0.005, 0), sides=8).paired(1)
-    return thing("Ball", merge(panels, caps).placed((0, radius, 0), (50, 25, 0))).point("Grip", (0, radius, 0))
+    return thing("Ball", merge(panels, caps).placed((0, radius, 0), (50, 25, 0))).point("BabyGrip", (0, radius, 0))
 
 
 @model("items/car")
@@ -84,7 +84,7 @@ def car():
     screens = around(flat(card_outline(0.14, 0.062, 0.018, 2), c.SKY, (0, 0.195, 0.1265)), 2).placed((0, 0, -0.03))
     bumpers = limb((-0.085, 0.062, 0.215), (0.085, 0.062, 0.215), 0.018, c.WHITE, sides=6).paired(2)
     badge = star(0.04, c.YELLOW, (0, 0.265, -0.03), FACE_UP)
-    return thing("Car", body, cabin, side.paired(), screens, bumpers, badge).point("Grip", (0, 0.12, 0))
+    return thing("Car", body, cabin, side.paired(), screens, bumpers, badge).point("BabyGrip", (0, 0.12, 0))
 
 
 @model("items/stacking-rings")
@@ -93,4 +93,4 @@ def stacking_rings():
     rings = [torus(0.115 - 0.019 * index, 0.04, color, (0, 0.06 + 0.064 * index, 0), sides=12, tube_sides=6)
              for index, color in enumerate(colors)]
     base = cylinder(0.15, 0.03, c.WOOD, sides=12)
-    return thing("StackingRings", base, rings, ball(0.052, c.CORAL, (0, 0.385, 0), sides=9)).point("Grip", (0, 0.2, 0))
+    return thing("StackingRings", base, rings, ball(0.052, c.CORAL, (0, 0.385, 0), sides=9)).point("BabyGrip", (0, 0.2, 0))
