@@ -27,6 +27,7 @@ public:
 
     /// Returns whether it was placed.
     bool Remove();
+    bool IsPlaced() const { return static_cast<bool>(target); }
 
 private:
     bool Place(Ref<Component> found, float height, const MarkerSprites& sprites);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace qh {
+
+class Rect;
+
+/// An arrow, anchored at the middle of its canvas, that follows one target and stops short of the screen's edge.
+class UIFollowTarget : public Component {
+public:
+    static void Describe(Description<UIFollowTarget>& arrow);
+
+    void Created() override;
+    void Frame() override;
+
+    Ref<Transform> player;
+    Ref<Transform> target;
+
+private:
+    /// Where the target's bearing on the floor meets the edge of the canvas, with straight ahead at the top.
+    Vec2 EdgePoint(const Transform& eye) const;
+    void Point(Vec2 position, Vec2 limit) const;
+
+    Ref<Rect> rt;
+    Vec2 canvasSize{0};
+};
+
+}  // namespace qh

@@ -1,0 +1,117 @@
+#include "game/interface/hud/WorldToCanvas.h"
+
+#include <fmt/core.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/data/Description.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Time.h"
+#include "engine/services/Platform.h"
+#include "engine/services/Screen.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Rect.h"
+#include "game/interface/hud/MarkerPlacement.h"
+
+namespace qh {
+namespace {
+
+constexpr float kIconFrame = 0.25F;  ///< Seconds.
+constexpr float kNear = 3;           ///< Metres.
+constexpr float kFar = 8;            ///< Metres.
+constexpr float kScaleWhenFar = 0.7F;
+
+}  // namespace
+
+REGISTER_COMPONENT(WorldToCanvas);
+
+void WorldToCanvas::Describe(Description<WorldToCanvas>& marker) {
+    marker.Field("target", &WorldToCanvas::target)
+        .Field("shift", &WorldToCanvas::shift)
+        .Field("image", &WorldToCanvas::image)
+        .Field("sprites", &WorldToCanvas::sprites)
+        .Field("cam", &WorldToCanvas::cam)
+        .Field("rt", &WorldToCanvas::rt)
+        .Field("stickToEdge", &WorldToCanvas::stickToEdge)
+        .Field("addRotation", &WorldToCanvas::addRotation)
+        .Field("player", &WorldToCanvas::player)
+        .Field("lblInfo", &WorldToCanvas::lblInfo)
+        .Method("Hide", &WorldToCanvas::Hide)
+        .Method("Hided", &WorldToCanvas::Hided);
+}
+
+void WorldToCanvas::FirstFrame() {
+    cam = cam ? cam : Camera::Main();
+    rt = rt ? rt : Get<Rect>();
+    rt->SetAnchor(kBottomLeftAnchor);
+}
+
+void WorldToCanvas::Frame() {
+    image->Object().SetActive(!sprites.empty());
+    if (sprites.empty()) {
+        return;
+    }
+    timer += Time::Delta();
+    if (timer > kIconFrame) {
+        spriteInd = (spriteInd + 1) % sprites.size();
+        image->sprite = sprites[spriteInd];
+        timer = 0;
+    }
+}
+
+void WorldToCanvas::AfterFrame() {
+    if (target) {
+        Place();
+    } else if (!hiding) {
+        Hide();
+    }
+}
+
+void WorldToCanvas::SetSprites(const MarkerSprites& frames) {
+    if (frames == sprites) {
+        return;
+    }
+    sprites = frames;
+    image->Object().SetActive(!sprites.empty());
+    if (!sprites.empty()) {
+        image->sprite = sprites.front();
+    }
+    timer = 0;
+}
+
+void WorldToCanvas::Hide() {
+    target = nullptr;
+    Get<Animator>()->SetTrigger("Hide");
+    hiding = true;
+}
+
+void WorldToCanvas::Hided() {
+    hiding = false;
+    Object().SetActive(false);
+    stickToEdge = true;
+}
+
+void WorldToCanvas::Place() {
+    if (player) {
+        const float distance = glm::distance(player->Position(), target->Position());
+        GetTransform().SetLocalScale(Vec3(Lerp(1, kScaleWhenFar, InverseLerp(kNear, kFar, distance))));
+    }
+
+    const Vec3 point = target->Position() + shift;
+    const Transform& eye = cam->GetTransform();
+    const Vec3 direction = eye.DirectionToLocal(Normalized(point - eye.Position()));
+    const Sighting sighting{Vec2(cam->WorldToViewport(point)), direction.z, direction.x < 0};
+    // Measured in every frame, since a window can change its shape.
+    const Vec2 size = Platform::Current().GetScreen().Size() / Vec2(rt->GetTransform().Parent()->WorldScale());
+
+    const MarkerPose pose = PlaceMarker(sighting, size, addRotation, stickToEdge);
+    rt->SetPosition(pose.position);
+    rt->GetTransform().SetLocalRotation(pose.rotation);
+    if (lblInfo) {
+        lblInfo->text = fmt::format("{:.2f} {:.2f}\n{:.0f} {:.0f}\n{:.2f}", sighting.viewport.x, sighting.viewport.y,
+                                    pose.position.x, pose.position.y, sighting.facing);
+    }
+}
+
+}  // namespace qh
