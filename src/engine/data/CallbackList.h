@@ -23,6 +23,7 @@ public:
     void CopyFrom(const WiredCalls& original, const CopyMap& copies);
     void Invoke(const void* argument) const;
     void SetEnabled(size_t index, bool enabled);
+    bool IsEmpty() const { return calls.empty(); }
 
 private:
     struct Call {

@@ -6,6 +6,7 @@
 #include "game/core/StepOrder.h"
 #include "game/core/scene/MonoSingleton.h"
 #include "game/days/EndPanels.h"
+#include "game/days/GameState.h"
 #include "game/days/LoadingScreen.h"
 #include "game/days/rooms/Rooms.h"
 
@@ -58,6 +59,7 @@ public:
     void GameOver();
     void Continue();
     void Skip();
+    /// Shows the end panel's way to decline the video.
     void ShowButton();
 
     /// Keeps a bought booster for the next day.
@@ -111,17 +113,22 @@ private:
     void SwapFirstDays();
     void ChooseDay();
     void OfferBoosters();
+    void ShowInterfaceOf(GameState::State state) const;
     void OpenHouse();
     void StartDay();
     void ApplyBoughtBoosters();
     void MoveDay(int days);
-    void Reload(bool intoDay);
+    void Reload(GameState::State state);
     void ShowOpenHouseAd();
 
+    /// Counts and pays a won day that was left, or quit, before its reward was in.
     void SettleInterruptedWin();
     void OnLastWishDone();
-    void PayReward(int numCoins, int crystals);
-    Routine FlyReward(int numCoins, int crystals);
+    bool CanCollect() const;
+    /// Flies the coins into the wallet, and then leaves the day.
+    Routine PayReward(int numCoins, int crystals);
+    void OfferVideo(const std::string& eventName, const Callback<>& grant);
+    void OfferDeclineLater();
 
     Ref<Task> t0;  ///< The first two templates as the scene has them.
     Ref<Task> t1;

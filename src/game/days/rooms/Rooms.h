@@ -32,16 +32,20 @@ public:
         CallbackList<> onClicked;  ///< Takes the place of a special room's message.
     };
 
+    static constexpr std::string_view kLockedMessageDefault = "Для того чтобы открыть\n\r%% пройдите";
+
     static void Describe(Description<Rooms>& rooms);
     /// What the player has to do to get into a room; `key` follows "closedroom".
     static std::string LockedMessage(const std::string& key, int openLevel);
+    /// The room at that index never announces itself again.
+    static void Acknowledge(int room);
 
     /// Locks the doors, and sets the signs and the open house's bar.
     void SetUp(int day);
     /// Shows the new-room panel on the day that opened a room, until it is acknowledged or for as long as `forced`.
     void AnnounceNewRoom(int day, bool forced);
     void AcknowledgeNewRoom() const;
-    /// Moves the success panel's bar by the day that brought the counter to `day`.
+    /// Throws confetti, and moves the success panel's bar by the day that brought the counter to `day`.
     void ShowDayWon(int day) const;
     void ExplainLock(Ref<Switcher> door);
     /// Empty when no room opens at `nextDoor`.
