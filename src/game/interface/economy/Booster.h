@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/data/Assets.h"
 #include "engine/data/CallbackList.h"
@@ -13,6 +14,9 @@ struct Sprite;
 /// Something that makes one day easier. The name of its object selects its effect and its texts.
 class Booster : public Component {
 public:
+    /// The one booster whose texts name the seconds that it gives.
+    static constexpr std::string_view kBabyBooster = "BoosterBaby";
+
     static void Describe(Description<Booster>& booster);
 
     void Buyed() { onBuy.Invoke(); }

@@ -1,0 +1,52 @@
+#include "game/interface/services/analytics/SessionTimeTracker.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/data/Description.h"
+#include "engine/scene/Time.h"
+#include "engine/services/AnalyticsServices.h"
+#include "engine/services/Platform.h"
+#include "engine/store/Store.h"
+#include "game/interface/services/analytics/Analytics.h"
+
+namespace qh {
+namespace {
+
+constexpr std::string_view kTimeKey = "SessionTime";
+
+}  // namespace
+
+REGISTER_COMPONENT(SessionTimeTracker);
+
+void SessionTimeTracker::Created() {
+    if (instance) {
+        Destroy(Object());
+        return;
+    }
+    instance = this;
+    Object().KeepAcrossLoads();
+    previousTime = std::max(Store::GetInt(kTimeKey), 0);
+}
+
+void SessionTimeTracker::TrackInGameTime() {
+    time += Time::RealDelta();
+    if (time > TimeThreshold) {
+        Store::SetInt(kTimeKey, TimeThreshold);
+        TimeThreshold += kTimeStep;
+    }
+}
+
+Routine SessionTimeTracker::OpenSession() {
+    while (!Platform::Current().GetSocialNetwork().IsInitialized()) {
+        co_await NextFrame();
+    }
+    if (Store::Has(kSessionKey)) {
+        sessionID = std::clamp(Store::GetInt(kSessionKey), 0, std::numeric_limits<int>::max() - 1);
+        Analytics::SendEvent("SessionTime", static_cast<float>(previousTime), {"fb_session_id", sessionID});
+    }
+    Store::SetInt(kSessionKey, ++sessionID);
+    Store::SetInt(kTimeKey, 0);
+}
+
+}  // namespace qh
