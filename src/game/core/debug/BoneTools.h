@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace qh {
+
+/// Records the local pose of its object and of all below it, and writes it back.
+class BoneCopyPaster : public Component {
+public:
+    static void Describe(Description<BoneCopyPaster>& bones);
+
+    void Copy();
+    void Paste() const;
+
+    std::vector<Ref<Transform>> transforms;
+    std::vector<Vec3> positions;
+    std::vector<Quat> rotations;
+};
+
+/// Draws the skeleton below its object with debug lines.
+class BoneDebug : public Component {
+public:
+    void Frame() override;
+};
+
+}  // namespace qh

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace qh {
+
+/// Presses a row of virtual buttons, one after the other.
+class Test : public Component {
+public:
+    static void Describe(Description<Test>& test);
+
+    /// Ignored while a run is going on.
+    void Execute();
+
+    std::vector<std::string> buttons;
+    std::vector<float> delays;  ///< Seconds after each button.
+
+private:
+    Routine PressAll() const;
+
+    RoutineHandle running;
+};
+
+/// Logs every rating panel there is.
+class Test1 : public Component {
+public:
+    static void Describe(Description<Test1>& test);
+
+    void Test() const;
+};
+
+/// Points an off-screen indicator at a target for a few seconds.
+class TimedTargetTest : public Component {
+public:
+    static void Describe(Description<TimedTargetTest>& test);
+
+    void Test() const;
+
+    Ref<Transform> target;
+    Ref<SceneObject> indicatorTemplate;
+};
+
+}  // namespace qh
