@@ -46,11 +46,10 @@ void ViewFocus::Steer(Ref<Transform> target, bool yaxis, Manner manner) {
     }
 }
 
-void ViewFocus::Sweep(float delay, Manner manner) {
+void ViewFocus::Sweep(Manner manner) {
     if (Begin()) {
         Block(manner);
-        deadline += delay;
-        turn = owner.StartRoutine(Sweeping(delay, manner.maxSpeed));
+        turn = owner.StartRoutine(Sweeping(manner.maxSpeed));
     }
 }
 
@@ -123,8 +122,7 @@ Routine ViewFocus::Steering(Ref<Transform> target, bool yaxis, Manner manner) {
     End();
 }
 
-Routine ViewFocus::Sweeping(float delay, float speed) {
-    co_await Seconds(delay);
+Routine ViewFocus::Sweeping(float speed) {
     while (Time::Now() < deadline) {
         WriteAxes({speed, 0});
         co_await NextFrame();

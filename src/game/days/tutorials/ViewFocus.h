@@ -29,8 +29,8 @@ public:
 
     /// Turns by the look axes; with `yaxis` also up and down.
     void Steer(Ref<Transform> target, bool yaxis, Manner manner);
-    /// Stands still for `delay` seconds, and then turns to the right until another turn takes over.
-    void Sweep(float delay, Manner manner);
+    /// Turns to the right until another turn takes over.
+    void Sweep(Manner manner);
     /// Turns through the walker's look target. `onArrival` is called only if the view gets there.
     void LookAt(Ref<Transform> target, Vec3 shift, Callback<> onArrival);
     void OnLookAtTarget();
@@ -42,7 +42,7 @@ private:
     void End();
     void WriteAxes(Vec2 speed) const;
     Routine Steering(Ref<Transform> target, bool yaxis, Manner manner);
-    Routine Sweeping(float delay, float speed);
+    Routine Sweeping(float speed);
     Routine Looking();
 
     Component& owner;

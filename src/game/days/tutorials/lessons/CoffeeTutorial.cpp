@@ -1,0 +1,93 @@
+#include "game/days/tutorials/lessons/CoffeeTutorial.h"
+
+#include "game/household/objects/Coffee.h"
+#include "game/household/objects/CoffeeBag.h"
+#include "game/household/objects/CoffeeCup.h"
+#include "game/household/objects/Teapot.h"
+#include "game/player/interfaces/AbilityInterfaceApplyItem.h"
+
+namespace qh {
+namespace {
+
+constexpr float kFilled = 0.5F;
+
+}  // namespace
+
+void CoffeeTutorial::Gather() {
+    teapot = Require(FindFirst<Teapot>());
+    switcher = Thing(teapot).Find<AbilityInterfaceApplyItem>();
+    coffeeBag = Nearest<CoffeeBag>();
+}
+
+Routine CoffeeTutorial::LayOutCoffee() {
+    const std::vector<Ref<CoffeeCup>> cups = NearestFirst<CoffeeCup>();
+    coffeeCup = Require(Holds<CoffeeCup>() || cups.empty() ? Held<CoffeeCup>() : cups.back());
+    PutAwayAllBut(coffeeCup);
+    co_await DrawAttentionTo(coffeeBag);
+}
+
+void CoffeeTutorial::Teach() {
+    const bool hasCoffee = coffeeCup->coffee->isItCoffee;
+    switch (step) {
+        case kTakeBag:
+            TeachTakingBag();
+            GoIf(Holds<CoffeeBag>(), kPutBagIn);
+            GoIf(hasCoffee, kTakeCup);
+            break;
+        case kPutBagIn:
+            Mark(coffeeCup, Icons::kInteract, 0.2F);
+            Point({notes[kPutBagIn]}, Offers<InterfaceCollect>(coffeeCup));
+            GoIf(!Holds<CoffeeBag>(), kTakeBag);
+            GoIf(hasCoffee, kTakeCup);
+            break;
+        case kTakeCup:
+            Mark(coffeeCup, Icons::kTake, 0.2F);
+            Point({notes[kTakeCup]}, Offers<InterfaceCollect>(coffeeCup));
+            Expect<CoffeeCup>();
+            GoIf(Holds<CoffeeCup>(), coffeeCup->coffee->level > kFilled ? kServe : kSwitchKettleOn);
+            GoIf(!hasCoffee, kTakeBag);
+            break;
+        case kSwitchKettleOn:
+            Mark(switcher, Icons::kMilkOn, 0.3F);
+            Point({notes[kSwitchKettleOn]}, Offers<AbilityInterfaceApplyItem>(switcher));
+            GoIf(teapot->isOn, kFillCup);
+            FallBackWithoutCoffee();
+            break;
+        case kFillCup:
+            Mark(switcher, Icons::kInteract, 0.3F);
+            Point({notes[kFillCup]}, Offers<AbilityInterfaceApplyItem>(switcher));
+            GoIf(!teapot->isOn, kSwitchKettleOn);
+            GoIf(coffeeCup->coffee->level > kFilled, kServe);
+            FallBackWithoutCoffee();
+            break;
+        case kServe:
+            TeachServing();
+            FallBackWithoutCoffee();
+            break;
+        default:
+            Finish();
+            return;
+    }
+    // Last, as the cup is empty or out of her hands by then.
+    GoIf(IsServed(), kDone);
+}
+
+void CoffeeTutorial::TeachTakingBag() {
+    if (coffeeCup->coffee->isItCoffee) {
+        return;
+    }
+    if (!coffeeBag && !FindFirst<CoffeeBag>()) {
+        Restock();
+    }
+    KeepUsing(coffeeBag);
+    Mark(coffeeBag, Icons::kTake, 0.15F);
+    Point({notes[kTakeBag]}, OffersToTake<CoffeeBag>());
+    Expect<CoffeeBag>();
+}
+
+void CoffeeTutorial::FallBackWithoutCoffee() {
+    GoIf(!Holds<CoffeeCup>(), kTakeCup);
+    GoIf(!coffeeCup->coffee->isItCoffee, kTakeBag);
+}
+
+}  // namespace qh

@@ -1,0 +1,68 @@
+#include "engine/data/Description.h"
+#include "engine/render/Sprite.h"
+#include "game/days/tutorials/DayTutorial.h"
+#include "game/household/needs/NeedForFire.h"
+#include "game/household/objects/Fire.h"
+#include "game/household/objects/Wood.h"
+#include "game/household/objects/Woodpile.h"
+#include "game/player/interfaces/InterfaceInfo.h"
+#include "game/player/interfaces/InterfaceProvider.h"
+
+namespace qh {
+
+/// Throwing a log into the fireplace.
+class Day21Tutorial : public DayTutorial {
+public:
+    static void Describe(Description<Day21Tutorial>& lesson) {
+        lesson.Field("husbandImage", &Day21Tutorial::husbandImage);
+    }
+
+    Asset<Sprite> husbandImage;
+
+private:
+    enum : int { kTakeLog, kThrowLog, kAwaitLanding, kDone };
+
+    static constexpr float kDyingFire = 0.11F;
+    static constexpr float kFlight = 0.5F;  ///< Seconds.
+
+    void OnTaskStarted() override { Force(TakeNeed(&NeedForFire::setMarker), 1); }
+
+    void Gather() override {
+        fireplace = Require(FindFirst<Fire>());
+        woods = Require(FindFirst<Woodpile>());
+    }
+
+    Routine Introduce() override {
+        fireplace->scale = kDyingFire;
+        co_await Greet({"tutorial21message1", "Привет, дорогая! Я вернулся домой из командировки!"}, husbandImage);
+    }
+
+    void Teach() override {
+        switch (step) {
+            case kTakeLog:
+                Mark(woods, Icons::kTake, 0.5F);
+                Point({"tutorial21note1", "Tap to take"}, Offers<InterfaceProvider>(woods) || OffersToTake<Wood>());
+                GoIf(Holds<Wood>(), kThrowLog);
+                break;
+            case kThrowLog:
+                Mark(fireplace, Icons::kAim, 0.5F);
+                Point({"tutorial21note2", "Hold to throw"}, Offers<InterfaceInfo>(fireplace), ButtonGroups::kThrow);
+                GoIf(!Holds<Wood>(), kAwaitLanding);
+                break;
+            case kAwaitLanding:
+                Mark(fireplace, Icons::kAim, 0.5F);
+                GoIf(SecondsInStep() >= kFlight, kTakeLog);
+                break;
+            default:
+                Finish();
+        }
+        GoIf(!fireplace->firewoods.empty(), kDone);
+    }
+
+    Ref<Fire> fireplace;
+    Ref<Woodpile> woods;
+};
+
+REGISTER_COMPONENT(Day21Tutorial);
+
+}  // namespace qh

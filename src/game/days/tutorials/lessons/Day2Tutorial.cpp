@@ -1,0 +1,173 @@
+#include "engine/data/Description.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Log.h"
+#include "game/days/tutorials/DayTutorial.h"
+#include "game/household/baby/Baby.h"
+#include "game/household/baby/BabyPowder.h"
+#include "game/household/baby/ChangingTable.h"
+#include "game/household/baby/Diaper.h"
+#include "game/household/baby/DiaperUsed.h"
+#include "game/household/baby/Pacifier.h"
+#include "game/household/objects/TrashBin.h"
+#include "game/player/interfaces/AbilityInterfaceApplyItem.h"
+#include "game/player/interfaces/InterfaceProvider.h"
+
+namespace qh {
+
+/// Changing the nappy: the table, the bin, the powder and a fresh one. Then it points the pacifier out.
+class Day2Tutorial : public DayTutorial {
+public:
+    void Init() override {
+        Log::Error("Init {}", Object().name);
+        DayTutorial::Init();
+    }
+
+private:
+    enum : int {
+        kTakeBaby,
+        kLayDown,
+        kTakeNappyOff,
+        kThrowAway,
+        kTakePowder,
+        kPowder,
+        kTakeNappy,
+        kPutNappyOn,
+        kGivePacifier,
+        kDone
+    };
+
+    static constexpr float kAimed = 0.9F;          ///< The cosine within which she is looking at the bin.
+    static constexpr Vec3 kBinMiddle{0, 0.5F, 0};  ///< Metres.
+
+    void Gather() override {
+        baby = Require(Baby::instance);
+        table = Require(FindFirst<ChangingTable>());
+        bin = Require(FindFirst<TrashBin>());
+        powder = Require(FindFirst<BabyPowder>());
+    }
+
+    Routine Introduce() override {
+        Log::Error("Here1");
+        co_await AwaitWish();
+        InsertSubline(0, {"wishPampersSub1_1", "Уложить на стол"}, [this] { return table && table->baby; });
+        InsertSubline(2, {"wishPampersSub1_2", "Выбросить подгузник"}, [this] { return stepFinished; });
+        Log::Error("Here2");
+        co_await Seconds(kBeat);
+    }
+
+    void Teach() override {
+        if (step < kTakePowder) {
+            TeachUndressing();
+            GoIf(wish->done, kGivePacifier);
+        } else if (step < kGivePacifier) {
+            TeachDressing();
+            GoIf(wish->done, kGivePacifier);
+        } else if (step == kGivePacifier) {
+            KeepUsing(pacifier);
+            if (OpenWish() && !Holds<Pacifier>()) {
+                Mark(pacifier, Icons::kTake, 0.15F);
+            }
+            GoIf(!OpenWish() && TaskManager::Instance().CurrentWish() != wish, kDone);
+        } else {
+            Finish();
+        }
+    }
+
+    void TeachUndressing() {
+        switch (step) {
+            case kTakeBaby:
+                Reveal(1);
+                Mark(baby, Icons::kTake, kAboveBaby);
+                Point({"tutorial02note1"}, Offers<InterfaceCollect>(baby));
+                Expect<Baby>();
+                GoIf(Holds<Baby>() || table->baby, kLayDown);
+                break;
+            case kLayDown:
+                if (IsEntering() && !stepFinished) {
+                    FocusOn(table, false);
+                }
+                Mark(table, Icons::kInteract, kAboveTable);
+                Point({"tutorial02note2"}, Offers<AbilityInterfaceApplyItem>(table));
+                GoIf(!Holds<Baby>(), table->baby ? kTakeNappyOff : kTakeBaby);
+                break;
+            case kTakeNappyOff:
+                Reveal(2);
+                Mark(baby->diaperInterface, Icons::kTake, 0.15F);
+                Point({"tutorial02note3"}, Offers<InterfaceProvider>(baby->diaperInterface));
+                Expect<Baby, DiaperUsed>();
+                GoIf(!WearsNappy(), kThrowAway);
+                GoIf(Holds<Baby>(), kLayDown);
+                break;
+            default:
+                Reveal(3);
+                Mark(bin, Icons::kAim, 0.95F);
+                Point({"tutorial02note4"}, AimsAtBin(), ButtonGroups::kThrow);
+                GoIf(!Holds<DiaperUsed>(), kTakePowder);
+        }
+    }
+
+    void TeachDressing() {
+        switch (step) {
+            case kTakePowder:
+                stepFinished = true;
+                Reveal(4);
+                Mark(powder, Icons::kTake, 0.3F);
+                Point({"tutorial02note5"}, Offers<InterfaceCollect>(powder));
+                Expect<Baby, BabyPowder>();
+                GoIf(Holds<BabyPowder>(), kPowder);
+                GoIf(!baby->wet, kTakeNappy);
+                break;
+            case kPowder:
+                Mark(baby, Icons::kInteract, 0.3F);
+                Point({"tutorial02note6"}, Offers<InterfaceCollect>(baby));
+                GoIf(!baby->wet, kTakeNappy);
+                GoIf(!Holds<BabyPowder>(), kTakePowder);
+                break;
+            case kTakeNappy:
+                if (IsEntering() || !nappy) {
+                    ChooseNappy();
+                }
+                Reveal(5);
+                Mark(nappy, Icons::kTake, 0.2F);
+                Point({"tutorial02note8"}, OffersToTake<Diaper>());
+                Expect<Baby, Diaper>();
+                GoIf(Holds<Diaper>(), kPutNappyOn);
+                break;
+            default:
+                Mark(baby, Icons::kInteract, 0.3F);
+                Point({"tutorial02note9"}, Offers<InterfaceCollect>(baby));
+                GoIf(!Holds<Diaper>(), kTakeNappy);
+        }
+        // A nappy that went on before the powder has to come off again.
+        GoIf(WearsNappy(), kTakeNappyOff);
+        GoIf(Holds<Baby>(), kLayDown);
+    }
+
+    bool WearsNappy() const { return baby->diaper->IsActiveSelf(); }
+
+    bool AimsAtBin() const {
+        const Transform& eye = PlayerController::instance->cam->GetTransform();
+        const Vec3 sight = bin->GetTransform().Position() + kBinMiddle - eye.Position();
+        return glm::dot(eye.Forward(), Normalized(sight)) > kAimed;
+    }
+
+    /// The foremost on the table.
+    void ChooseNappy() {
+        const std::vector<Ref<Diaper>> all = FindAll<Diaper>();
+        const auto depth = [](Ref<Diaper> each) { return each->GetTransform().Position().z; };
+        nappy = all.empty() ? nullptr : std::ranges::min(all, {}, depth);
+        GiveUpIf(!nappy);
+    }
+
+    Ref<Baby> baby;
+    Ref<ChangingTable> table;
+    Ref<TrashBin> bin;
+    Ref<BabyPowder> powder;
+    Ref<Diaper> nappy;
+    Ref<Pacifier> pacifier;
+    bool stepFinished = false;  ///< The used nappy has left her hands.
+};
+
+REGISTER_COMPONENT(Day2Tutorial);
+
+}  // namespace qh

@@ -1,0 +1,68 @@
+#include "engine/data/Description.h"
+#include "engine/render/Sprite.h"
+#include "game/days/tutorials/DayTutorial.h"
+#include "game/household/characters/Dog.h"
+#include "game/household/characters/DogDish.h"
+#include "game/household/characters/DogFood.h"
+#include "game/household/needs/NeedForDogFood.h"
+#include "game/player/interfaces/AbilityInterfaceApplyItem.h"
+
+namespace qh {
+
+/// Filling the dog's dish.
+class Day32Tutorial : public DayTutorial {
+public:
+    static void Describe(Description<Day32Tutorial>& lesson) { lesson.Field("dogImage", &Day32Tutorial::dogImage); }
+
+    Asset<Sprite> dogImage;
+
+private:
+    enum : int { kTakeFood, kFillBowl, kDone };
+
+    static constexpr float kSettling = 2;  ///< Seconds in which the need recovers.
+
+    void OnTaskStarted() override {
+        if (const Ref<Dog> dog = FindFirst<Dog>()) {
+            dog->Hungry();
+        }
+        TakeNeed(&NeedForDogFood::setMarkers);
+    }
+
+    void Gather() override {
+        food = Nearest<DogFood>();
+        bowl = Require(FindFirst<DogDish>());
+    }
+
+    Routine Introduce() override {
+        co_await Greet({"tutorial32message1", "Гав-гав"}, dogImage);
+        co_await DrawAttentionTo(food);
+    }
+
+    void Teach() override {
+        switch (step) {
+            case kTakeFood:
+                KeepUsing(food);
+                Mark(food, Icons::kTake, 0.15F);
+                Point({"tutorial32note1", "Tap to take"}, Offers<InterfaceCollect>(food));
+                break;
+            case kFillBowl:
+                if (IsEntering()) {
+                    FocusOn(bowl, false);
+                }
+                Mark(bowl, Icons::kInteract, 0.25F);
+                Point({"tutorial32note2"}, Offers<AbilityInterfaceApplyItem>(bowl));
+                break;
+            default:
+                Finish(kSettling);
+        }
+        Go(Holds<DogFood>() ? kFillBowl : kTakeFood);
+        GoIf(static_cast<bool>(bowl->food), kDone);
+    }
+
+    Ref<DogFood> food;
+    Ref<DogDish> bowl;
+};
+
+REGISTER_COMPONENT(Day32Tutorial);
+
+}  // namespace qh
