@@ -11,6 +11,9 @@ class RoomClosed : public Component {
 public:
     static void Describe(Description<RoomClosed>& panel);
 
+    void AfterFrame() override;
+    void Disabled() override;
+
     void Show(const std::string& message);
 
     Ref<Label> lblInfo;
