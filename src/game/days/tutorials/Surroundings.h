@@ -23,8 +23,8 @@ struct Thing {
 
     /// Its first `T`, or the first below it.
     template <class T>
-    Ref<T> Find(Hidden hidden = Hidden::Include) const {
-        return object ? object->GetInChildren<T>(hidden) : nullptr;
+    Ref<T> Find() const {
+        return object ? object->GetInChildren<T>(Hidden::Include) : nullptr;
     }
 
     Ref<Transform> Place() const { return object ? &object->GetTransform() : nullptr; }
@@ -55,11 +55,12 @@ bool Holds() {
     return static_cast<bool>(Held<T>());
 }
 
-/// Whether she is looking at the thing's `Interface`, within reach.
+/// Whether she is looking at an `Interface` of the thing or of one of its parts, within reach.
 template <class Interface>
 bool Offers(Thing thing) {
-    const Ref<Interface> interface = thing.Find<Interface>(Hidden::Skip);
-    return interface && AbilityInterfaceSearcher::Instance().IsThereAnyOf<Interface>(interface->Object());
+    return std::ranges::any_of(AbilityInterfaceSearcher::Instance().interfaces, [thing](Ref<AbilityInterface> offered) {
+        return thing.object && offered.As<Interface>() && offered->Object().IsWithin(*thing.object);
+    });
 }
 
 /// Whether she is looking at any `T` that she could take.
