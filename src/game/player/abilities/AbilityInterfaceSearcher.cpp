@@ -112,7 +112,10 @@ void AbilityInterfaceSearcher::Search() {
 bool AbilityInterfaceSearcher::LooksThrough(const Collider& collider) const {
     const SceneObject& hit = collider.Object();
     const bool isPlayer = Object().IsWithin(hit);
-    const bool isCarried = Object().Parent() && hit.IsWithin(*Object().Parent());
+    // The vacuum cleaner hangs from her body, not from her hands.
+    const Ref<Item> held = PlayerController::instance ? PlayerController::instance->currentItem : nullptr;
+    const bool isCarried =
+        (Object().Parent() && hit.IsWithin(*Object().Parent())) || (held && hit.IsWithin(held->Object()));
     const bool isBareTrigger = collider.IsTrigger() && !hit.Get<AbilityInterface>();
     if (log) {
         Log::Info("Check {} {} {} {}", hit.name, isPlayer, isCarried, isBareTrigger);

@@ -23,7 +23,7 @@ protected:
         run.Load(R"(
         - {template: templates/sound.yaml}
         - {template: templates/rooms/living-room.yaml}
-        - {template: templates/figures/baby.yaml, position: [-0.6, 1, 1.54]}
+        - {template: templates/figures/baby.yaml, position: [-0.6, 1, 1.54], rotation: [0, 180, 0]}
         - {template: templates/player.yaml, position: [3.2, 0, 2.4]}
         - {template: templates/panels/controls.yaml}
         - {name: Groups, components: {Groups: {groups: [{name: Button Throw, objects: [ThrowButton]}]}}}
@@ -55,14 +55,15 @@ protected:
                 return;
             }
             const Vec2 from(760, 380);
-            TestRun::Press(from);
+            const Vec2 to = from + glm::clamp(left * 4.0F, -250.0F, 250.0F);
+            // The first movement of a swipe turns nothing, so it can be long enough not to count as a tap.
+            TestRun::Press(from + Vec2(280, 0));
             run.Step();
-            // The first movement of a swipe does not count.
-            TestRun::Move(from + Vec2(1, 0));
+            TestRun::Move(from);
             run.Step();
-            TestRun::Move(from + Vec2(1, 0) + glm::clamp(left * 4.0F, -250.0F, 250.0F));
+            TestRun::Move(to);
             run.Step();
-            TestRun::Release(from);
+            TestRun::Release(to);
             run.StepSeconds(0.4F);
         }
     }

@@ -6,6 +6,7 @@
 #include "game/household/needs/MomPep.h"
 #include "game/household/needs/NeedForHygien.h"
 #include "game/household/needs/NeedForPee.h"
+#include "game/household/needs/Splinters.h"
 #include "game/household/objects/BabyBottle.h"
 #include "game/household/objects/BottlePacifier.h"
 #include "game/household/objects/Coffee.h"
@@ -225,6 +226,13 @@ TEST_P(KitchenTest, APlateSurvivesBeingPutDownButNotAThrowAtTheWall) {
     EXPECT_FALSE(plate->IsActive());
     EXPECT_TRUE(splinters->IsActive());
     EXPECT_NEAR(splinters->GetTransform().Position().y, 0, 0.01F);
+}
+
+TEST_P(KitchenTest, APlateThatHitsTheFloorFlatBreaks) {
+    Start("        - {name: Spare, template: templates/items/plate.yaml, position: [2, 1, 2.4]}");
+    run.Get<Body>("Spare")->SetVelocity({0, -7, 0});
+    run.StepSeconds(0.5F);
+    EXPECT_TRUE(FindFirst<Splinters>());
 }
 
 TEST_P(KitchenTest, TheVacuumCleanerClearsTheFloorAheadOfHer) {
