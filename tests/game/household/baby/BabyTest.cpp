@@ -166,7 +166,7 @@ TEST_F(BabyTest, DrinksOneBottleAtATime) {
 
 TEST_F(BabyTest, IsChangedOnTheTableAndDriesOnlyWithItsNappyOff) {
     Begin("");
-    CarryTo(kBeforeTable, "ChangingTable");
+    CarryTo(kBeforeTable, "ChangingPad");
     Give("Powder");
     EXPECT_TRUE(TheBaby().wet);
     TapButton("PutButton");
@@ -197,7 +197,7 @@ TEST_F(BabyTest, IsChangedOnTheTableAndDriesOnlyWithItsNappyOff) {
 
 TEST_F(BabyTest, TakingADroppedNappyAgainLeavesTheBabyAlone) {
     Begin("");
-    CarryTo(kBeforeTable, "ChangingTable");
+    CarryTo(kBeforeTable, "ChangingPad");
     ActOn("WornNappy");
     Hands().currentItem->Object().name = "Dropped";
     WalkTo(kBesideChair);
