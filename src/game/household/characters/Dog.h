@@ -12,8 +12,6 @@ struct AnimationClip;
 class ClipPlayer;
 class DogDish;
 class MyAudioSource;
-class NeedForDogFood;
-class NeedForSleep;
 
 /// Wanders along its route, and now and then wants either food or a clean carpet to sleep on. Without a day it only
 /// lies there.
@@ -64,14 +62,26 @@ public:
 private:
     enum class Job { None, Food, Sleep };
 
+    static constexpr float kPostureChange = 0.5F;  ///< Seconds to lie down or to stand up.
+
+    /// The loops also run on days without their need.
+    template <class Kind>
+    static void SetFlag(const Ref<Kind>& need, bool Kind::*flag, bool value) {
+        if (need) {
+            (*need).*flag = value;
+        }
+    }
+
     void OnTaskStarted();
     void Walk();
     void Settle();
+    void TurnTowards(Quat rotation) const;
     void CountDown();
     void HeadFor(Ref<Transform> point);
     Routine WalkTo(Ref<Transform> point);
-    /// Follows the route for as long as that timer runs.
-    Routine Wander(float Dog::*timer);
+    /// Follows the route for as long as `timer`, one of its own, runs.
+    Routine Wander(const float& timer);
+    Routine StandAbout(const float& timer);
     Routine LieAndWhine();
     void StopWhining();
 
@@ -82,7 +92,7 @@ private:
     Routine Relieve();
 
     Routine SleepLoop();
-    Routine WaitForCleanCarpet(Ref<NeedForSleep> need);
+    Routine GetUpForCarpet();
     Routine Nap();
 
     Job job = Job::None;

@@ -7,6 +7,7 @@
 namespace qh {
 
 class AudioSource;
+class Light;
 class Poker;
 class Wood;
 
@@ -26,6 +27,8 @@ public:
 
     Ref<Transform> fire;  ///< The flames.
     Ref<AudioSource> sound;
+    Ref<Light> glow;
+    float fullGlow = 1;  ///< The intensity of `glow` at full size.
     float scale = 1;
     std::vector<Ref<Wood>> firewoods;  ///< Oldest first.
 

@@ -1,0 +1,11 @@
+#include "game/household/characters/Cake.h"
+
+#include "engine/data/Description.h"
+
+namespace qh {
+
+REGISTER_COMPONENT(Cake);
+REGISTER_COMPONENT(Table);
+REGISTER_COMPONENT(Feeder);
+
+}  // namespace qh
