@@ -37,7 +37,7 @@ protected:
         EXPECT_TRUE(husband->canvasWants->IsActive());
         LookAt(husband->mouth->Position());
         Tap("ActButton");
-        ASSERT_TRUE(run.StepUntil([this] { return !Hands().currentItem; }, 1));
+        ASSERT_TRUE(run.StepUntil([] { return !Hands().currentItem; }, 1));
         ASSERT_EQ(husband->currCup, cup);
     }
 
