@@ -11,12 +11,12 @@
 namespace qh {
 namespace {
 
-constexpr float kTimeToHunger = 20;     ///< Seconds.
-constexpr float kSniffTime = 2;         ///< Seconds at the dish before the first bite is heard.
-constexpr float kChewTime = 3;          ///< Seconds.
-constexpr float kEarliestRelief = 5;    ///< Seconds after a meal.
-constexpr float kLatestRelief = 15;     ///< Seconds after a meal.
-constexpr float kSquatTime = 2;         ///< Seconds.
+constexpr float kTimeToHunger = 20;   ///< Seconds.
+constexpr float kSniffTime = 2;       ///< Seconds at the dish before the first bite is heard.
+constexpr float kChewTime = 3;        ///< Seconds.
+constexpr float kEarliestRelief = 5;  ///< Seconds after a meal.
+constexpr float kLatestRelief = 15;   ///< Seconds after a meal.
+constexpr float kSquatTime = 2;       ///< Seconds.
 constexpr float kPooChance = 0.999F;
 
 }  // namespace

@@ -23,7 +23,8 @@ void DogSteering::Probe(const Transform& nose) {
     const std::array<Vec3, 5> probes{ahead + sway * right, ahead + 0.75F * right, ahead - 0.75F * right,
                                      0.5F * ahead + right, 0.5F * ahead - right};
     for (const Vec3& direction : probes) {
-        if (const auto hit = CastSphere(nose.Position(), kProbeRadius, direction, kProbeLength, {.hitsTriggers = false})) {
+        if (const auto hit =
+                CastSphere(nose.Position(), kProbeRadius, direction, kProbeLength, {.hitsTriggers = false})) {
             const Vec3 away = -Sign(glm::dot(Flattened(hit->point - nose.Position()), right)) * right;
             correction = glm::dot(away, correction) < 0 ? Lerp(correction, away, kChangeOfMind) : away;
             hitDistance = hit->distance;

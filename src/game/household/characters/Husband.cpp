@@ -26,12 +26,12 @@ namespace {
 
 constexpr float kArmRate = 5;  ///< Per second.
 constexpr float kArrivedWeight = 0.99F;
-constexpr float kDrinkTime = 4;           ///< Seconds.
-constexpr float kSipTime = 0.5F;          ///< Seconds, for anything but clean coffee.
-constexpr float kBadCupPenalty = 5;       ///< Seconds of his mood.
-constexpr float kCalmAfterCup = 30;       ///< Seconds.
-constexpr float kThrowSpeed = 3;          ///< Metres per second: ahead, up, and at most to either side.
-constexpr float kTypingPause = 2;         ///< Seconds.
+constexpr float kDrinkTime = 4;            ///< Seconds.
+constexpr float kSipTime = 0.5F;           ///< Seconds, for anything but clean coffee.
+constexpr float kBadCupPenalty = 5;        ///< Seconds of his mood.
+constexpr float kCalmAfterCup = 30;        ///< Seconds.
+constexpr float kThrowSpeed = 3;           ///< Metres per second: ahead, up, and at most to either side.
+constexpr float kTypingPause = 2;          ///< Seconds.
 constexpr float kShortestOutburstGap = 3;  ///< Seconds.
 constexpr float kLongestOutburstGap = 5;   ///< Seconds.
 

@@ -49,12 +49,12 @@ public:
     Ref<SceneObject> activateTarget;  ///< Her distance is measured from it, or else from the door.
     bool distanceTrigger = true;
     bool openNow = false;
-    float openRange = 0;       ///< Metres.
-    float closeRange = 0;      ///< Metres; with 0 or less it stays open.
-    float swipeDistance = 0;   ///< Metres. A swipe stops one metre short of it.
-    float movementSpeed = 20;  ///< Metres or degrees per second.
-    float HingeDistance = 90;  ///< Degrees.
-    float swayBuffer = 2.4F;   ///< Degrees of overshoot.
+    float openRange = 0;                       ///< Metres.
+    float closeRange = 0;                      ///< Metres; with 0 or less it stays open.
+    float swipeDistance = 0;                   ///< Metres. A swipe stops one metre short of it.
+    float movementSpeed = 20;                  ///< Metres or degrees per second.
+    float HingeDistance = 90;                  ///< Degrees.
+    float swayBuffer = 2.4F;                   ///< Degrees of overshoot.
     std::vector<Asset<AudioClip>> openSounds;  ///< One of them becomes this door's sound.
     State state = State::Closed;
 

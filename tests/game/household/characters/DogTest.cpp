@@ -116,8 +116,9 @@ TEST_P(DogRouteTest, ReachesAllItsPointsInFiveMinutesAndTouchesNothing) {
     for (int frame = 0; frame < 5 * 60 * 30; ++frame) {
         run.Step();
         std::erase_if(points, [&](auto point) { return glm::distance(point->Position(), body.Position()) < 0.06F; });
-        FindOverlapping(Volume::Capsule(body.PointToWorld({0, 0.5F, -0.3F}), body.PointToWorld({0, 0.5F, 0.55F}), 0.22F),
-                        touched, {.hitsTriggers = false});
+        FindOverlapping(
+            Volume::Capsule(body.PointToWorld({0, 0.5F, -0.3F}), body.PointToWorld({0, 0.5F, 0.55F}), 0.22F), touched,
+            {.hitsTriggers = false});
         ASSERT_TRUE(touched.empty()) << touched.front()->Object().Path() << " in frame " << frame;
         if (Wants() && hungry) {
             FillDish();

@@ -28,10 +28,12 @@ protected:
         cup->coffee->level = 0.8F;
         cup->coffee->SetState(coffee);
         WalkTo(4.2F, -1.2F);
+        WalkTo(4.2F, 2);
         Use(cup->Object());
         if (!clean) {
             cup->ds->Dirty();
         }
+        WalkTo(4.2F, -1.2F);
         WalkTo(2.6F, -1.9F);
         ASSERT_TRUE(run.StepUntil([this] { return mood->level < 0.95F; }, 30));
         EXPECT_TRUE(husband->canvasWants->IsActive());
@@ -117,7 +119,8 @@ TEST_F(GuestTest, WantsHerOnTheChairAndIsThenContentForHalfAMinute) {
     Use("DiningChair");
     run.StepSeconds(2);
     EXPECT_EQ(mood->level, 1);
-    EXPECT_LT(glm::distance(Flattened(Position()), Flattened(run.Object("DiningSeat").GetTransform().Position())), 0.2F);
+    EXPECT_LT(glm::distance(Flattened(Position()), Flattened(run.Object("DiningSeat").GetTransform().Position())),
+              0.2F);
     EXPECT_TRUE(PushJoystickUntil([] { return !FindFirst<DiningChair>()->sitting; }));
 
     run.StepSeconds(25);
@@ -145,8 +148,10 @@ TEST_F(GuestTest, EatsTheCakeThatHeWaitsForAndThrowsAwayOneThatComesTooSoon) {
     EXPECT_EQ(FindAll<Cake>().size(), cakes - 1);
 
     ServeCake();
-    ServeCake();
-    EXPECT_TRUE(Hands().currentItem);
+    Use(FindFirst<Cake>()->Object());
+    dish->OnApply(Hands().currentItem);
+    run.Step(2);
+    EXPECT_TRUE(Hands().currentItem) << "The dish holds one cake";
     EXPECT_TRUE(run.StepUntil([&] { return !dish->food; }, 15));
     EXPECT_NEAR(guest->timer, 15, 0.1F);
 }

@@ -70,7 +70,9 @@ class ToiletTest : public HouseFixture {
 protected:
     void SitDown() {
         Enter("Bathroom");
-        Use("Toilet");
+        LookAt(run.Object("Toilet").GetTransform().PointToWorld({0, 0.2F, 0.6F}));
+        Tap("ActButton");
+        run.StepSeconds(0.5F);
         EXPECT_FALSE(Seated()) << "The lid is closed";
         Use("Toilet/Lid");
         Use("Toilet");
