@@ -16,6 +16,9 @@ public:
 
     Routine Job() override {
         shop = GameController::Instance().shop;
+        if (!shop) {
+            co_await Idle();
+        }
         wallet = Wallet::Crystals();
         Groups::Instance().SetGroupState("ShopHint", true);
         wallet->Add(kPrice - wallet->Amount());
