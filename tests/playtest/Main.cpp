@@ -1,0 +1,92 @@
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include "engine/data/Text.h"
+#include "playtest/commands/Commands.h"
+
+namespace qh::playtest {
+namespace {
+
+constexpr float kLowestFps = 5;
+constexpr float kHighestFps = 1000;
+
+int ParseDay(std::string_view text) {
+    int day = 0;
+    if (std::from_chars(text.begin(), text.end(), day).ptr != text.end() || day < 1) {
+        throw CLI::ValidationError("day", "expected a day or a range of days, such as 7 or 1-50");
+    }
+    return day;
+}
+
+void AddFlags(CLI::App& app, Options& options) {
+    const auto setSize = [&options](const std::string& text) {
+        const std::optional<PixelSize> size = ParseSize(text);
+        if (!size) {
+            throw CLI::ValidationError("--size", "expected a width and a height in pixels, such as 1280x720");
+        }
+        options.size = *size;
+    };
+    app.add_option("--seed", options.seed, "Of all that is random (1)")->type_name("S");
+    app.add_option("--fps", options.fps, "Frames per second (60)")->check(CLI::Range(kLowestFps, kHighestFps));
+    app.add_option_function<std::string>("--size", setSize, "Of the screen (1280x720)")->type_name("WxH");
+    app.add_option("--language", options.language, "Of the device (English)")
+        ->transform(CLI::Transformer({{"English", "English"}, {"Russian", "Russian"}}, CLI::ignore_case).description(""))
+        ->type_name("L");
+    app.add_option("--data-dir", options.dataFolder, "For the save and the logs (a temporary one)")->type_name("DIR");
+    app.add_option("--shots", options.manner.shotFolder, "Draw each step and panel into this folder")->type_name("DIR");
+    app.add_option("--dawdle", options.manner.dawdle, "Seconds to stand still before every action")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--idle", options.idle, "Start the day, close its panels and touch nothing else");
+    app.add_flag("--verbose", options.manner.verbose, "Tell every action on the standard error");
+}
+
+void AddDay(CLI::App& app, const Options& options, bool& succeeded) {
+    CLI::App* command = app.add_subcommand("day", "Start each day from the open house and play it");
+    const CLI::Option* days = command->add_option("days", "N, or N-M")->required();
+    command->callback([days, &options, &succeeded] {
+        const auto text = days->as<std::string>();
+        const auto [firstText, lastText] = SplitAt(text, '-');
+        const int first = ParseDay(firstText);
+        const int last = firstText == text ? first : ParseDay(lastText);
+        if (last < first) {
+            throw CLI::ValidationError("day", "the range runs backwards");
+        }
+        succeeded = RunDays(options, first, last);
+    });
+}
+
+void AddCampaign(CLI::App& app, const Options& options, bool& succeeded) {
+    CLI::App* command = app.add_subcommand("campaign", "Play from the first launch on");
+    const CLI::Option* days = command->add_option("--days", "How many")->required()->check(CLI::PositiveNumber);
+    command->callback([days, &options, &succeeded] { succeeded = RunCampaign(options, days->as<int>()); });
+}
+
+int Main(int argumentCount, char** arguments) {
+    Options options;
+    bool succeeded = false;
+    CLI::App app("Plays Quillhaven by touch, without a window, and reports in JSON lines.", "playtest");
+    app.require_subcommand(1)->fallthrough();
+    AddFlags(app, options);
+    AddDay(app, options, succeeded);
+    AddCampaign(app, options, succeeded);
+    CLI11_PARSE(app, argumentCount, arguments);
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace qh::playtest
+
+int main(int argc, char** argv) {
+    try {
+        return qh::playtest::Main(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "playtest: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/scene/World.h"
+#include "playtest/skills/Mother.h"
+#include "playtest/skills/Pilot.h"
+
+namespace qh::playtest {
+
+/// The metres that she would rather walk than spend one more action.
+inline constexpr float kActionsWorth = 8;
+
+/// Whether she could take the item, or has it already.
+bool IsAvailable(const Component& thing);
+/// Whether she would see it from some place in its room: not from under a pile, for one.
+bool IsInView(const Component& thing);
+
+/// The `T` that gives the least work: the one in her hand, or else the nearest. `extraActions` tells how many more one
+/// needs than the best would, or `kUnfit`.
+inline constexpr int kUnfit = -1;
+
+template <class T, class ExtraActions>
+Ref<T> Handiest(const ExtraActions& extraActions) {
+    Ref<T> best;
+    float leastWork = std::numeric_limits<float>::max();
+    for (const Ref<T>& each : FindAll<T>()) {
+        const int actions = IsAvailable(*each) ? extraActions(*each) : kUnfit;
+        if (actions == kUnfit) {
+            continue;
+        }
+        const bool isHeld = mother::Held<T>() == each;
+        const float fetching = isHeld ? 0 : kActionsWorth + mother::DistanceTo(each->GetTransform().Position());
+        const float work = fetching + kActionsWorth * static_cast<float>(actions);
+        if (work < leastWork && (isHeld || IsInView(*each))) {
+            best = each;
+            leastWork = work;
+        }
+    }
+    return best;
+}
+
+template <class T>
+Ref<T> Handiest() {
+    return Handiest<T>([](const T& /*each*/) { return 0; });
+}
+
+/// `found`, or a setback when it is empty.
+template <class T>
+Ref<T> Required(const Pilot& pilot, Ref<T> found, std::string_view what) {
+    if (!found) {
+        pilot.Fail("she finds no " + std::string(what));
+    }
+    return found;
+}
+
+}  // namespace qh::playtest

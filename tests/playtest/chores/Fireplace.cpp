@@ -1,0 +1,55 @@
+#include "engine/physics/Collider.h"
+#include "game/household/objects/Fire.h"
+#include "game/household/objects/Poker.h"
+#include "game/household/objects/Wood.h"
+#include "game/household/objects/Woodpile.h"
+#include "game/player/interfaces/InterfaceProvider.h"
+#include "playtest/chores/Choosing.h"
+#include "playtest/chores/Chores.h"
+#include "playtest/skills/Handling.h"
+#include "playtest/skills/Sight.h"
+#include "playtest/skills/Tools.h"
+
+namespace qh::playtest {
+namespace {
+
+constexpr float kLogRadius = 0.3F;  ///< Metres.
+constexpr float kFlightTime = 1;    ///< Seconds.
+constexpr float kBlazing = 0.98F;
+
+Vec3 Heart(const Fire& fire) {
+    return TriggerOf(fire.Object())->Bounds().Center();
+}
+
+}  // namespace
+
+void ThrowHeldLog(Pilot& pilot) {
+    const Ref<Fire> fire = Required(pilot, FindFirst<Fire>(), "fire");
+    const size_t logsBefore = fire->firewoods.size();
+    pilot.BeginAction("throw the log into the fire");
+    ThrowAt(pilot, Heart(*fire), kLogRadius);
+    pilot.Expect([&] { return fire->firewoods.size() > logsBefore; }, kFlightTime, "the log to land in the fire");
+    pilot.Shot("burning log");
+}
+
+void AddLog(Pilot& pilot) {
+    if (!mother::Held<Wood>()) {
+        EmptyHands(pilot);
+        Use(pilot, "take a log from", *Required(pilot, FindFirst<Woodpile>(), "woodpile")->interfaceProvider);
+        pilot.Expect([] { return static_cast<bool>(mother::Held<Wood>()); }, 1, "a log in her hand");
+    }
+    ThrowHeldLog(pilot);
+}
+
+void PokeFire(Pilot& pilot) {
+    const Ref<Fire> fire = Required(pilot, FindFirst<Fire>(), "fire");
+    const Ref<Poker> poker = Required(pilot, Handiest<Poker>(), "poker");
+    Take(pilot, *poker);
+    pilot.BeginAction("poke the fire");
+    const Ref<SceneObject> tip = poker->Object().Find("Tip");
+    WorkAt(
+        pilot, [tip] { return tip->GetTransform().Position(); }, Heart(*fire), true,
+        [fire] { return fire->scale > kBlazing; });
+}
+
+}  // namespace qh::playtest

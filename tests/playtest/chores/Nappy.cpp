@@ -1,0 +1,60 @@
+#include "engine/physics/Collider.h"
+#include "game/household/baby/Baby.h"
+#include "game/household/baby/BabyPowder.h"
+#include "game/household/baby/ChangingTable.h"
+#include "game/household/baby/Diaper.h"
+#include "game/household/baby/DiaperUsed.h"
+#include "game/household/objects/TrashBin.h"
+#include "game/player/interfaces/InterfaceProvider.h"
+#include "playtest/chores/BabyCare.h"
+#include "playtest/chores/Choosing.h"
+#include "playtest/chores/Chores.h"
+#include "playtest/skills/Handling.h"
+#include "playtest/skills/Sight.h"
+
+namespace qh::playtest {
+namespace {
+
+constexpr float kNappyRadius = 0.2F;  ///< Metres.
+constexpr float kFlightTime = 1;      ///< Seconds.
+
+void TakeNappyOff(Pilot& pilot) {
+    CarryBabyTo(pilot, *Required(pilot, FindFirst<ChangingTable>(), "changing table"));
+    EmptyHands(pilot);
+    Use(pilot, "take off", *Baby::instance->diaperInterface);
+    if (Baby::instance->diaper->IsActiveSelf()) {
+        pilot.Fail("it stays on");
+    }
+}
+
+}  // namespace
+
+void BinHeldNappy(Pilot& pilot) {
+    const Ref<DiaperUsed> nappy = mother::Held<DiaperUsed>();
+    const Ref<TrashBin> bin = Required(pilot, FindFirst<TrashBin>(), "bin");
+    pilot.BeginAction("throw the nappy into " + bin->Object().name);
+    const WorldBounds inside = TriggerOf(bin->Object())->Bounds();
+    ThrowAt(pilot, {inside.Center().x, inside.max.y, inside.Center().z}, kNappyRadius);
+    if (!pilot.WaitUntil([nappy] { return !nappy || nappy->inBin; }, kFlightTime)) {
+        pilot.Tell("the nappy has missed the bin");
+    }
+}
+
+void ChangeNappy(Pilot& pilot) {
+    const Ref<Baby> baby = Baby::instance;
+    if (baby->diaper->IsActiveSelf()) {
+        TakeNappyOff(pilot);
+    }
+    if (mother::Held<DiaperUsed>()) {
+        BinHeldNappy(pilot);
+    }
+    if (baby->wet) {
+        Take(pilot, *Required(pilot, Handiest<BabyPowder>(), "powder"));
+        Use(pilot, "powder", *baby);
+        pilot.Expect([baby] { return !baby->wet; }, 1, "the baby to be dry");
+    }
+    Take(pilot, *Required(pilot, Handiest<Diaper>(), "fresh nappy"));
+    GiveHeldToBaby(pilot);
+}
+
+}  // namespace qh::playtest

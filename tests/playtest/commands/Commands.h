@@ -1,0 +1,14 @@
+#pragma once
+
+#include "playtest/commands/Options.h"
+
+/// One source file to a command. Each prints its lines, and returns whether all went well.
+namespace qh::playtest {
+
+/// Plays each day in a run of its own, so that it goes the same way whichever days are played with it.
+bool RunDays(const Options& options, int first, int last);
+
+/// Plays from the first launch on, day after day in one run, and stops at a day that is not won.
+bool RunCampaign(const Options& options, int days);
+
+}  // namespace qh::playtest

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playtest/skills/Pilot.h"
+
+namespace qh::playtest {
+
+/// Looks around and walks, as the first launch teaches, until the start button is shown.
+void LearnToMove(Pilot& pilot);
+
+/// Opens the shop, buys a look from that page (from 0) if she can afford one, and leaves again.
+void VisitShop(Pilot& pilot, int page);
+
+}  // namespace qh::playtest

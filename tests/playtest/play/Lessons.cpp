@@ -1,0 +1,117 @@
+#include "playtest/play/Lessons.h"
+
+#include "engine/ui/Rect.h"
+#include "game/days/tutorials/Tutorial.h"
+#include "game/days/tutorials/TutorialManager.h"
+#include "game/household/characters/DogCarpet.h"
+#include "game/household/objects/Dirty.h"
+#include "game/household/objects/Fire.h"
+#include "game/household/objects/Toilet.h"
+#include "game/household/objects/TrashBin.h"
+#include "game/household/tasks/TaskManager.h"
+#include "game/player/interfaces/InterfaceCollect.h"
+#include "game/player/interfaces/Switcher.h"
+#include "playtest/chores/Chores.h"
+#include "playtest/skills/Buttons.h"
+#include "playtest/skills/Handling.h"
+#include "playtest/skills/Mother.h"
+#include "playtest/skills/Walking.h"
+
+namespace qh::playtest {
+namespace {
+
+constexpr float kLongestSilence = 1.7F;  ///< Seconds that a lesson takes between a new wish and its first hint.
+constexpr float kReactionTime = 0.15F;   ///< Seconds.
+
+const TutorialManager& Lessons() {
+    return *TutorialManager::Existing();
+}
+
+Ref<SceneObject> Marked() {
+    const std::vector<Ref<SceneObject>>& marked = Lessons().HighlightedObjects();
+    return !marked.empty() && marked.front() && marked.front()->IsActive() ? marked.front() : nullptr;
+}
+
+bool PointsAt(std::string_view button) {
+    const Ref<Rect> pointed = Lessons().PointedButton();
+    return pointed && pointed->Object().name == button;
+}
+
+bool HasHint() {
+    return Marked() || PointsAt(kPutButton) || PointsAt(kThrowButton);
+}
+
+void ActOn(Pilot& pilot, const SceneObject& marked) {
+    Ref<AbilityInterface> interface = marked.GetInChildren<AbilityInterface>();
+    if (!interface) {
+        interface = marked.GetInParents<AbilityInterface>();
+    }
+    const Ref<const SceneObject> target = interface->Object();
+    pilot.BeginAction("follow the marker to " + marked.name);
+    AimAt(pilot, *target);
+    const bool isPointedOut = pilot.WaitUntil([] { return PointsAt(kActButton); }, kReactionTime);
+    // A marker without a finger is a reminder of what to fetch, and says nothing of what is in her hand.
+    if (!isPointedOut && mother::Held() && !FindButton(kActButton)) {
+        EmptyHands(pilot);
+        return;
+    }
+    pilot.ShotOfAction();
+    Act(pilot);
+}
+
+/// Most markers ask for the action button. These stand for a whole chore.
+void FollowMarker(Pilot& pilot, const SceneObject& marked) {
+    const Ref<Switcher> tap = marked.Get<Switcher>();
+    if (marked.Get<TrashBin>()) {
+        BinHeldNappy(pilot);
+    } else if (marked.Get<Fire>()) {
+        ThrowHeldLog(pilot);
+    } else if (marked.Get<DogCarpet>()) {
+        VacuumFur(pilot);
+    } else if (marked.Get<Dirty>()) {
+        VacuumFloor(pilot);
+    } else if (marked.GetInParents<Toilet>()) {
+        UseToilet(pilot);
+    } else if (tap && tap->isOn) {
+        WashHands(pilot);
+    } else {
+        ActOn(pilot, marked);
+    }
+}
+
+}  // namespace
+
+bool IsLessonRunning() {
+    const Ref<Tutorial> lesson = Lessons().CurrentTutorial();
+    return lesson && !lesson->IsOver() && !lesson->IsDone();
+}
+
+bool IsLessonDone() {
+    return Lessons().CurrentTutorial() && Lessons().CurrentTutorial()->IsDone();
+}
+
+bool FollowLesson(Pilot& pilot) {
+    if (IsLessonRunning()) {
+        const Ref<Wish> wish = TaskManager::Existing()->CurrentWish();
+        const auto hasMovedOn = [wish] { return !IsLessonRunning() || TaskManager::Existing()->CurrentWish() != wish; };
+        pilot.WaitUntil([&] { return HasHint() || hasMovedOn(); }, kLongestSilence);
+        if (hasMovedOn()) {
+            return true;
+        }
+    }
+    if (!HasHint()) {
+        return false;
+    }
+    GetReady(pilot);
+    if (PointsAt(kPutButton)) {
+        EmptyHands(pilot);
+    } else if (const Ref<SceneObject> marked = Marked()) {
+        FollowMarker(pilot, *marked);
+    } else if (PointsAt(kThrowButton)) {
+        CalmDown(pilot);
+    }
+    pilot.Wait(kReactionTime);
+    return true;
+}
+
+}  // namespace qh::playtest

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <set>
+#include <string_view>
+
+#include "engine/scene/Ref.h"
+#include "playtest/skills/Pilot.h"
+
+namespace qh {
+class Wish;
+}
+
+namespace qh::playtest {
+
+struct Errand;
+
+/// Decides what a practised person would do next in a day: first what would lose the day, then whatever else the
+/// baby's mood leaves time for, and otherwise the baby's wish.
+class Planner {
+public:
+    explicit Planner(Pilot& player) : pilot(player) {}
+
+    /// Does one chore, or waits a moment when there is none. A lesson's need is met whatever it costs the baby.
+    void DoNextChore(bool isLessonRunning);
+
+private:
+    float SecondsFor(int actions) const;
+    /// The seconds that she can spend on other things and still meet every wish in time.
+    float Leisure() const;
+    float SecondsToWin() const;
+    /// The errand whose need would run out, to her harm, unless she went within `delay` seconds.
+    const Errand* PressingErrand(float delay) const;
+    const Errand* WelcomeErrand(float leisure) const;
+    void Run(const Errand& errand);
+    void Fulfil(const Wish& wish);
+
+    Pilot& pilot;
+    Ref<Wish> lastWish;
+    std::set<const Errand*> doneSinceLastWish;  ///< Or demands that keep coming would keep her from the baby.
+};
+
+}  // namespace qh::playtest

@@ -1,0 +1,194 @@
+#include "playtest/skills/Handling.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "engine/physics/Body.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "game/household/baby/Baby.h"
+#include "game/household/baby/BabyChair.h"
+#include "game/player/interfaces/SitPoint.h"
+#include "game/player/interfaces/Switcher.h"
+#include "playtest/skills/Buttons.h"
+#include "playtest/skills/Looking.h"
+#include "playtest/skills/Mother.h"
+#include "playtest/skills/Sight.h"
+#include "playtest/skills/Walking.h"
+
+namespace qh::playtest {
+namespace {
+
+/// Metres along the floor between her and what she acts on.
+struct Range {
+    bool Holds(Vec3 place, Vec3 point) const {
+        const float distance = glm::length(Flattened(point - place));
+        return distance >= nearest && distance <= farthest;
+    }
+
+    float nearest;
+    float farthest;
+};
+
+/// Where a person would stand, and failing that, wherever her neck and her reach allow.
+constexpr std::array kActingRanges{Range{0.9F, 2.3F}, Range{0.5F, 4.2F}};
+constexpr std::array kThrowingRanges{Range{1.5F, 2.2F}, Range{1.2F, 4}};
+
+// Seconds.
+constexpr float kLongestTumble = 4;
+constexpr float kLongestAction = 8;
+constexpr float kButtonPatience = 1;
+constexpr float kSearchTime = 2 * Time::kPhysicsStep;
+
+constexpr float kAtRest = 0.15F;  ///< Metres per second.
+constexpr int kMostAims = 4;
+constexpr int kFramesToTakeEffect = 4;  ///< From a button, over the virtual input, to her hands.
+
+Vec3 EyeAt(Vec3 place) {
+    return place + kUp * mother::Eye().y;
+}
+
+/// Follows a falling or rolling thing with her eyes.
+void WatchUntilAtRest(Pilot& pilot, Ref<const SceneObject> target) {
+    const double deadline = Pilot::Now() + kLongestTumble;
+    const Ref<Body> body = target->Get<Body>();
+    while (body && !body->IsKinematic() && glm::length(body->Velocity()) > kAtRest && Pilot::Now() < deadline) {
+        SwipeToward(pilot, body->GetTransform().Position());
+        pilot.Frame();
+    }
+}
+
+bool WalkIntoView(Pilot& pilot, const Sight& sight) {
+    for (const Range& range : kActingRanges) {
+        const auto hasView = [&](Vec3 place) {
+            return range.Holds(place, sight.Middle()) && sight.PointSeenFrom(EyeAt(place));
+        };
+        if (WalkTo(pilot, hasView, sight.Middle())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PressAndLetGo(Pilot& pilot, std::string_view button) {
+    pilot.ShotOfAction();
+    Press(pilot, button, kButtonPatience);
+    pilot.Expect([] { return !mother::Held() && mother::IsFree(); }, kLongestAction, "her hands to be empty");
+}
+
+}  // namespace
+
+void AimAt(Pilot& pilot, const SceneObject& target) {
+    const Ref<const SceneObject> kept = target;
+    const auto checked = [&pilot, kept]() -> const SceneObject& {
+        if (!kept || !kept->IsActive()) {
+            pilot.Fail("it is gone");
+        }
+        return *kept;
+    };
+    for (int aims = 0; aims < kMostAims; ++aims) {
+        WatchUntilAtRest(pilot, checked());
+        if (const Sight sight(checked()); !WalkIntoView(pilot, sight)) {
+            const Vec3 at = sight.Middle();
+            pilot.Fail(fmt::format("{} (x {:.1f}, y {:.1f}, z {:.1f}) is seen from no place that she can walk to",
+                                   checked().Path(), at.x, at.y, at.z));
+        }
+        const Sight sight(checked());
+        LookAt(pilot, sight.PointSeenFrom(mother::Eye()).value_or(sight.Middle()));
+        pilot.Wait(kSearchTime);
+        if (IsOffered(checked()) && mother::IsFree()) {
+            return;
+        }
+    }
+    pilot.Fail(fmt::format("she looks at {}, but it is not offered", checked().Path()));
+}
+
+void Act(Pilot& pilot) {
+    Press(pilot, kActButton, kButtonPatience);
+    for (int frame = 0; frame < kFramesToTakeEffect; ++frame) {
+        pilot.Frame();
+    }
+    if (pilot.WaitUntil([] { return mother::IsFree() || mother::Hands().handReachedOut; }, kLongestAction) &&
+        mother::Hands().handReachedOut) {
+        constexpr float kIntoTheStream = 0.7F;  ///< Seconds.
+        pilot.Wait(kIntoTheStream);
+        pilot.Shot("docked");
+    }
+    pilot.Expect(mother::IsFree, kLongestAction, "her hands to finish");
+}
+
+void Use(Pilot& pilot, std::string_view verb, const Component& target) {
+    const Ref<const SceneObject> object = target.Object();
+    pilot.BeginAction(fmt::format("{} {}", verb, object->name));
+    if (!object) {
+        pilot.Fail("it is gone");
+    }
+    AimAt(pilot, *object);
+    pilot.ShotOfAction();
+    Act(pilot);
+}
+
+void SwitchOn(Pilot& pilot, const Switcher& switcher) {
+    if (!switcher.isOn) {
+        Use(pilot, "switch on", switcher);
+    }
+    if (!switcher.isOn) {
+        pilot.Fail("it stays off");
+    }
+}
+
+void SitOn(Pilot& pilot, const SitPoint& seat) {
+    constexpr float kSittingDown = 1.5F;  ///< Seconds.
+    Use(pilot, "sit on", seat);
+    if (!mother::IsSeated()) {
+        pilot.Fail("the seat refuses her");
+    }
+    pilot.Wait(kSittingDown);
+    pilot.Shot("seated");
+}
+
+void Take(Pilot& pilot, const Component& item) {
+    const Ref<Item> wanted = item.Get<Item>();
+    if (mother::Held() == wanted) {
+        return;
+    }
+    EmptyHands(pilot);
+    Use(pilot, "take", *wanted);
+    // Food is gone as soon as she has it.
+    if (wanted && mother::Held() != wanted) {
+        pilot.Fail(wanted->busy ? "it is busy" : "she did not get it");
+    }
+}
+
+void EmptyHands(Pilot& pilot) {
+    GetReady(pilot);
+    if (mother::Held<Baby>()) {
+        Use(pilot, "seat the baby in", *FindFirst<BabyChair>());
+        pilot.Expect([] { return !mother::Held(); }, 1, "the chair to take the baby");
+    } else if (mother::Held()) {
+        pilot.BeginAction("put down " + mother::Held()->Object().name);
+        PressAndLetGo(pilot, kPutButton);
+    }
+}
+
+void Throw(Pilot& pilot) {
+    GetReady(pilot);
+    PressAndLetGo(pilot, kThrowButton);
+}
+
+void ThrowAt(Pilot& pilot, Vec3 point, float radius) {
+    for (const Range& range : kThrowingRanges) {
+        const auto isClear = [&](Vec3 place) {
+            return range.Holds(place, point) && IsClearShot(EyeAt(place), point, radius, 2 * radius);
+        };
+        if (WalkTo(pilot, isClear, point)) {
+            LookAt(pilot, point);
+            Throw(pilot);
+            return;
+        }
+    }
+    pilot.Fail("no place that she can walk to has a clear flight");
+}
+
+}  // namespace qh::playtest

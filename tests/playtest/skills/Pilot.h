@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "playtest/skills/Thumbs.h"
+
+namespace qh {
+class Simulation;
+}
+
+namespace qh::playtest {
+
+/// A skill did not get what it was after. Whoever plans may try again from how things stand now.
+struct Setback : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Ends the running skill, because something else has come first.
+struct Interruption {};
+
+/// How the test player goes about things.
+struct Manner {
+    float dawdle = 0;        ///< Seconds for which she stands still before every action.
+    std::string shotFolder;  ///< Nothing is drawn without one.
+    bool verbose = false;    ///< Tells every action on the standard error.
+};
+
+/// The person at the screen. All skills spend their time through it: they return when they are done, having run the
+/// game's frames meanwhile.
+class Pilot {
+public:
+    explicit Pilot(Simulation& run, Manner wanted = {}) : simulation(run), manner(std::move(wanted)) {}
+
+    Simulation& Run() const { return simulation; }
+    float FrameSeconds() const;
+    /// Real seconds of the run, which pass in a pause too.
+    static double Now();
+
+    /// Runs one frame with the thumbs as they were told. Throws an `Interruption` when `interruptedWhen` holds after it.
+    void Frame();
+    void Wait(float seconds);
+    /// False when `condition` still does not hold after `seconds`.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds);
+    /// The same, but a `Setback` that names what was expected.
+    void Expect(const std::function<bool()>& condition, float seconds, std::string_view expected);
+    void Tap(Vec2 pixel);
+
+    /// Names the action that follows, such as "take Pacifier", and dawdles before it.
+    void BeginAction(std::string description);
+    float Dawdle() const { return manner.dawdle; }
+    /// Throws a `Setback` that says what she was trying, and where.
+    [[noreturn]] void Fail(std::string_view reason) const;
+    void Tell(std::string_view line) const;
+
+    /// Pictures are named after the chapter, their number in it and their caption.
+    void BeginChapter(std::string name);
+    /// Takes a frame whether or not it is drawn, so that pictures do not change a run.
+    void Shot(std::string_view caption);
+    void ShotOfAction() { Shot(action); }
+    int ShotCount() const { return shotCount; }
+
+    Thumbs thumbs;
+    std::function<bool()> interruptedWhen;
+
+private:
+    void CheckInterruption() const;
+
+    Simulation& simulation;
+    Manner manner;
+    std::string action = "look around";
+    std::string chapter = "start";
+    int shotsInChapter = 0;
+    int shotCount = 0;
+};
+
+/// Lets `condition` interrupt the skills of its scope, as well as whatever did so before.
+class InterruptScope {
+public:
+    InterruptScope(Pilot& interrupted, const std::function<bool()>& condition);
+    InterruptScope(const InterruptScope&) = delete;
+    InterruptScope& operator=(const InterruptScope&) = delete;
+    ~InterruptScope() { pilot.interruptedWhen = std::move(outer); }
+
+private:
+    Pilot& pilot;
+    std::function<bool()> outer;
+};
+
+}  // namespace qh::playtest

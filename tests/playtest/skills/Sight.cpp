@@ -1,0 +1,91 @@
+#include "playtest/skills/Sight.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/physics/Casts.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Volume.h"
+#include "game/player/abilities/AbilityInterfaceSearcher.h"
+#include "game/player/interfaces/AbilityInterface.h"
+#include "playtest/skills/Mother.h"
+
+namespace qh::playtest {
+namespace {
+
+constexpr float kUnsteadiness = 0.015F;  ///< Metres at the target.
+constexpr float kOffCentre = 0.7F;       ///< Of the way to a collider's surface.
+
+constexpr std::array<Vec3, 7> kSamples{{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}}};
+
+/// A cast that does not catch up with moved colliders leaves the physics as it is.
+CastFilter LookingOnly(bool hitsTriggers) {
+    return {.hitsTriggers = hitsTriggers, .ignoredTree = mother::Hands().Object(), .forDrawing = true};
+}
+
+bool IsSeenThrough(const Collider& collider) {
+    return collider.IsTrigger() && !collider.Get<AbilityInterface>();
+}
+
+/// The searcher takes the interfaces of the object that it hits, or else those above it.
+bool LeadsTo(const Collider& collider, const SceneObject& target) {
+    return &collider.Object() == &target || (!collider.Get<AbilityInterface>() && collider.Object().IsWithin(target));
+}
+
+}  // namespace
+
+Sight::Sight(const SceneObject& wanted) : target(wanted), middle(wanted.GetTransform().Position()) {
+    std::vector<Volume> volumes;
+    for (const Ref<Collider>& collider : wanted.GetAllInChildren<Collider>()) {
+        if (collider->IsRunning() && !IsSeenThrough(*collider) && LeadsTo(*collider, wanted)) {
+            volumes.push_back(collider->WorldVolume());
+        }
+    }
+    std::ranges::stable_sort(volumes, std::greater(), &Volume::Capacity);
+    for (const Vec3& sample : kSamples) {
+        for (const Volume& volume : volumes) {
+            points.push_back(volume.center + volume.rotation * (sample * (volume.halfCore + volume.radius) * kOffCentre));
+        }
+    }
+    if (!points.empty()) {
+        middle = points.front();
+    }
+}
+
+std::optional<Vec3> Sight::PointSeenFrom(Vec3 eye) const {
+    for (const Vec3& point : points) {
+        const Quat facing = LookRotation(point - eye);
+        const Vec3 right = facing * kRight * kUnsteadiness;
+        const Vec3 up = facing * kUp * kUnsteadiness;
+        const auto finds = [&](Vec3 miss) { return Finds(eye, point + miss); };
+        if (std::ranges::all_of(std::array{up, -up, right, -right}, finds)) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Sight::Finds(Vec3 eye, Vec3 point) const {
+    const AbilityInterfaceSearcher& searcher = *AbilityInterfaceSearcher::Existing();
+    std::vector<CastHit> hits;
+    CastSphereAll(eye, searcher.radius, point - eye, searcher.length, hits, LookingOnly(true));
+    const auto hit = std::ranges::find_if(hits, [](const CastHit& each) { return !IsSeenThrough(*each.collider); });
+    return hit != hits.end() && LeadsTo(*hit->collider, *target);
+}
+
+bool IsOffered(const SceneObject& target) {
+    const auto isOnTarget = [&target](const Ref<AbilityInterface>& found) { return found && &found->Object() == &target; };
+    return std::ranges::any_of(AbilityInterfaceSearcher::Existing()->foundInterfaces, isOnTarget);
+}
+
+bool IsClearShot(Vec3 from, Vec3 to, float radius, float allowance) {
+    return !CastSphere(from, radius, to - from, glm::distance(from, to) - allowance, LookingOnly(false));
+}
+
+Ref<Collider> TriggerOf(const SceneObject& object) {
+    const std::vector<Ref<Collider>> colliders = object.GetAllInChildren<Collider>();
+    const auto found = std::ranges::find_if(colliders, [](const Ref<Collider>& each) { return each->IsTrigger(); });
+    return found != colliders.end() ? *found : nullptr;
+}
+
+}  // namespace qh::playtest

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace qh::playtest {
+
+/// The points of an object at which she can aim to be offered its interfaces, as it stands at this moment.
+class Sight {
+public:
+    explicit Sight(const SceneObject& wanted);
+
+    /// The most central point that she would see from `eye` even with an unsteady aim.
+    std::optional<Vec3> PointSeenFrom(Vec3 eye) const;
+    Vec3 Middle() const { return middle; }
+
+private:
+    bool Finds(Vec3 eye, Vec3 point) const;
+
+    Ref<const SceneObject> target;
+    std::vector<Vec3> points;
+    Vec3 middle;
+};
+
+/// Whether the searcher offers the object's interfaces right now.
+bool IsOffered(const SceneObject& target);
+
+/// Whether a ball of that radius gets from `from` to within `allowance` of `to` without meeting anything solid.
+bool IsClearShot(Vec3 from, Vec3 to, float radius, float allowance);
+
+/// The first trigger volume at or below the object.
+Ref<Collider> TriggerOf(const SceneObject& object);
+
+}  // namespace qh::playtest
