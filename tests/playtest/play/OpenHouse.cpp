@@ -25,14 +25,15 @@ bool IsSetUp(GameState::State state) {
 }
 
 void WaitForButton(Pilot& pilot, std::string_view name, std::string_view caption) {
-    pilot.Expect([&] { return FindButton(name) || (DismissPanel(pilot) && FindButton(name)); }, kLongestPanelDelay, name);
+    pilot.Expect([&] { return FindButton(name) || (DismissPanel(pilot) && FindButton(name)); }, kLongestPanelDelay,
+                 name);
     pilot.Wait(kPanelMotion);
     pilot.Shot(caption);
 }
 
 void PassAgeGate(Pilot& pilot) {
-    WaitForButton(pilot, "BtnEarlier", "age gate");
-    Press(pilot, "BtnEarlier");
+    WaitForButton(pilot, "BtnYearEarlier", "age gate");
+    Press(pilot, "BtnYearEarlier");
     pilot.Shot("year chosen");
     PressAway(pilot, "BtnAgeOk");
 }
@@ -70,7 +71,8 @@ void Launch(Pilot& pilot) {
 
 void OpenStartPanel(Pilot& pilot) {
     if (!FindButton("BtnStartDay")) {
-        pilot.Expect([&pilot] { return !DismissPanel(pilot) && FindButton("BtnStart"); }, kLongestPanelDelay, "BtnStart");
+        pilot.Expect([&pilot] { return !DismissPanel(pilot) && FindButton("BtnStart"); }, kLongestPanelDelay,
+                     "BtnStart");
         Press(pilot, "BtnStart");
         WaitForButton(pilot, "BtnStartDay", "start panel");
     }

@@ -28,8 +28,8 @@ struct Notice {
 };
 
 constexpr std::array kNotices{
-    Notice{"greeting", "BtnGreeting"},       Notice{"message", "BtnMessage"}, Notice{"new room", "BtnOpenRoom"},
-    Notice{"locked room", "BtnCloseLocked"}, Notice{"rating", "BtnLater"},
+    Notice{"greeting", "BtnGreeting"},       Notice{"message", "BtnMessage"},  Notice{"new room", "BtnOpenRoom"},
+    Notice{"locked room", "BtnCloseLocked"}, Notice{"rating", "BtnRateLater"},
 };
 
 bool WatchVideo(Pilot& pilot) {
