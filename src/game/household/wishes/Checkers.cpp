@@ -23,11 +23,6 @@ Ref<T> Held() {
     return HandsAreEmpty() ? nullptr : PlayerController::instance->currentItem->Get<T>();
 }
 
-bool HasNoDirt(const Component& item) {
-    const auto dirt = item.Get<DirtyScript>();
-    return !dirt || dirt->isClean;
-}
-
 bool BabyIsHappy() {
     return Baby::instance->happy;
 }
@@ -79,7 +74,7 @@ bool BottleChecker::IsFilled() const {
 }
 
 bool BottleChecker::IsClean() const {
-    return bottle && bottle->pacifier && HasNoDirt(*bottle) && HasNoDirt(*bottle->pacifier);
+    return bottle && bottle->pacifier && qh::IsClean(bottle->ds) && qh::IsClean(bottle->pacifier->ds);
 }
 
 void PacifierChecker::Init() {

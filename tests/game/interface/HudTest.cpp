@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "game/household/needs/NeedMarkers.h"
+#include "game/interface/hud/CoinPayout.h"
+#include "game/interface/hud/FlyingCoin.h"
+#include "game/interface/hud/FlyingText.h"
+#include "game/interface/hud/MarkerPlacement.h"
+#include "game/interface/hud/ProgressBar.h"
+#include "game/interface/hud/WorldToCanvas.h"
+#include "game/player/PlayerFixture.h"
+
+namespace qh {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(MarkerPlacement, FollowsTheTargetAndPointsToItFromTheEdge) {
+    const Vec2 canvas(1920, 1080);
+    const struct {
+        const char* name;
+        Sighting target;
+        bool stickToEdge;
+        Vec2 position;
+        float degrees;
+    } cases[] = {
+        {"in view", {{0.25F, 0.75F}, 0.9F, true}, true, {480, 810}, 90},
+        {"off the right", {{2, 0.5F}, 0.3F, false}, true, {1912.5F, 540}, 180},
+        {"off the top", {{0.5F, 3}, 0.3F, false}, true, {960, 1072.5F}, 270},
+        {"straight behind", {{0.5F, 0.5F}, -1, false}, true, {1910, 540}, 180},
+        {"behind on the left", {{0.9F, 0.5F}, -0.5F, true}, true, {10, 540}, 0},
+        {"just outside, not clinging", {{1.05F, 0.5F}, 0.6F, false}, false, {2016, 540}, 90},
+        {"far outside, not clinging", {{1.2F, 0.5F}, 0.5F, false}, false, canvas * 2.0F, 90},
+        {"behind, not clinging", {{0.5F, 0.5F}, -1, false}, false, canvas * 2.0F, 180},
+    };
+    for (const auto& each : cases) {
+        const MarkerPose pose = PlaceMarker(each.target, canvas, 90, each.stickToEdge);
+        EXPECT_LT(glm::distance(pose.position, each.position), 0.1F) << each.name;
+        EXPECT_LT(Angle(pose.rotation, Euler(0, 0, each.degrees)), 0.1F) << each.name;
+    }
+}
+
+class Markers : public PlayerFixture {
+protected:
+    void SetUp() override {
+        Start(R"(
+        - name: Markers
+          components: {Canvas: , NeedMarkers: {allMarkers: [Marker]}}
+          children: [{template: templates/ui/marker.yaml}]
+        - {name: Near, position: [0, 1.2, 2]}
+        - {name: Far, position: [2, 0, 20]}
+        )");
+    }
+
+    Ref<WorldToCanvas> Mark(std::string_view name, float height = 1) {
+        return NeedMarkers::Instance().HightlightObject(run.Object(name), height, {});
+    }
+};
+
+TEST_F(Markers, StandOverTheirObjectsAndShrinkWithDistance) {
+    const auto near = Mark("Near", 0);
+    EXPECT_EQ(Mark("Near", 1), near);
+    const auto far = Mark("Far");
+    run.StepSeconds(0.5F);
+
+    EXPECT_LT(glm::distance(Vec2(near->rt->WorldPosition()), Middle("Crosshair")), 1);
+    EXPECT_GT(far->rt->WorldPosition().x, Middle("Crosshair").x);
+    EXPECT_FLOAT_EQ(near->GetTransform().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(far->GetTransform().LocalScale().x, 0.7F);
+    EXPECT_FLOAT_EQ(far->Object().Find("Pin")->GetTransform().LocalScale().x, 1);
+}
+
+TEST_F(Markers, GoBackToThePoolWhenReleasedOrWhenTheirObjectIsGone) {
+    auto& pool = NeedMarkers::Instance();
+    const auto first = Mark("Near");
+    run.StepSeconds(0.5F);
+    pool.UnHightlightObject(run.Object("Near"));
+    EXPECT_EQ(Mark("Far"), first) << "taken over in the same frame, without hiding";
+
+    Destroy(run.Object("Far"));
+    run.Step(2);
+    EXPECT_TRUE(first->hiding);
+    EXPECT_TRUE(pool.HighlightedObjects().empty());
+    const auto second = Mark("Near");
+    EXPECT_NE(second, first) << "one that is hiding is not free";
+
+    pool.UnHightlightAll();
+    run.StepSeconds(0.5F);
+    EXPECT_FALSE(first->Object().IsActive() || second->Object().IsActive());
+    EXPECT_EQ(Mark("Near"), first);
+    EXPECT_EQ(pool.allMarkers.size(), 2U);
+}
+
+TEST(ProgressBar, ColoursByTheNeedsLevelAndFallsFasterThanItRises) {
+    TestRun run;
+    run.Load(
+        "- {name: Bar, components: {Picture: , ProgressBar: {fill: ., minVal: 0.1, maxVal: 0.9, colorize: true}}}");
+    ProgressBar& bar = *run.Get<ProgressBar>("Bar");
+
+    bar.ApplyValue(1.2F, true);
+    EXPECT_FLOAT_EQ(bar.fill->Fill(), 0.9F);
+    EXPECT_EQ(bar.fill->color, kGreen);
+    bar.ApplyValue(0.25F, true);
+    EXPECT_EQ(bar.fill->color, (Color{1, 0.5F, 0, 1}));
+    bar.inverted = true;
+    bar.ApplyValue(0.25F, true);
+    EXPECT_EQ(bar.fill->color, (Color{0.5F, 1, 0, 1}));
+
+    const auto slideFromHalfTo = [&](float value) {
+        bar.ApplyValue(0.5F, true);
+        bar.val = value;
+        run.Step();
+        return bar.fill->Fill() - 0.5F;
+    };
+    EXPECT_NEAR(slideFromHalfTo(0) / slideFromHalfTo(1), -2, 0.01F);
+}
+
+TEST(CoinPayout, PaysTheWholeSum) {
+    const auto coinsOf = [](CoinPayout payout) {
+        std::vector<int> coins;
+        while (payout.HasCoins()) {
+            coins.push_back(payout.TakeCoin());
+        }
+        EXPECT_EQ(payout.TakeRest(), 0);
+        return coins;
+    };
+    EXPECT_THAT(coinsOf({10, 61}), ElementsAre(6, 6, 6, 6, 6, 6, 6, 6, 6, 7));
+    EXPECT_THAT(coinsOf({4, 30}), ElementsAre(7, 8, 7, 8));
+    EXPECT_THAT(coinsOf({3, 50, 1}), ElementsAre(1, 1, 48));
+}
+
+TEST(FlyingCoin, AlwaysArrivesEvenWhileTheGameIsPaused) {
+    TestRun run;
+    run.Load(R"(
+    - name: Screen
+      components: {Canvas: }
+      children:
+        - {name: Wallet, components: {Rect: {position: [600, 400]}}}
+        - name: Panel
+          children: [{name: Coin, active: false, components: {Rect: , FlyingCoin: {target: Wallet}}}]
+    )");
+    run.Step();
+    Time::SetScale(0);
+    const auto model = run.Get<FlyingCoin>("Coin");
+    const auto flying = model->Launch();
+    const auto aimless = model->Launch();
+    const auto home = model->Launch();
+    aimless->target = nullptr;
+    home->target = model->GetTransform();
+
+    run.StepSeconds(0.4F);
+    EXPECT_FALSE(aimless || home);
+    ASSERT_TRUE(flying);
+    EXPECT_EQ(flying->Object().Parent()->name, "Screen");
+    run.StepSeconds(0.25F);
+    EXPECT_FALSE(flying);
+}
+
+TEST(FlyingText, RisesFadesAndReportsItsEndOnce) {
+    TestRun run;
+    run.Load("- {name: Note, components: {Label: , FlyingText: {text: ., alphaCurve: [[0, 1], [1, 0]]}}}");
+    const auto note = run.Get<FlyingText>("Note");
+    int ends = 0;
+    note->onDisappear = {note, [&ends] { ++ends; }};
+
+    run.StepSeconds(0.5F);
+    EXPECT_NEAR(note->GetTransform().LocalPosition().y, 50, 2);
+    EXPECT_NEAR(note->text->color.a, 0.5F, 0.02F);
+    run.StepSeconds(1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Markers, AFollowArrowStopsShortOfTheEdgeAndTurnsOutwards) {
+    run.Load(R"(
+    - {name: Eye}
+    - {name: Goal, position: [30, 2.2, 1]}
+    - name: Arrows
+      components: {Canvas: }
+      children: [{name: Arrow, components: {Rect: , UIFollowTarget: {player: Eye, target: Goal}}}]
+    )");
+    Rect& arrow = *run.Get<Rect>("Arrow");
+    run.Step();
+    EXPECT_FLOAT_EQ(arrow.Position().x, 910);
+    EXPECT_EQ(arrow.GetTransform().LocalScale().x, 1);
+
+    run.Object("Goal").GetTransform().SetPosition({0, 30, 1});
+    run.Step();
+    EXPECT_FLOAT_EQ(arrow.Position().y, 490);
+    EXPECT_NEAR(EulerAngles(arrow.GetTransform().LocalRotation()).z, 90, 0.1F);
+}
+
+}  // namespace
+}  // namespace qh
