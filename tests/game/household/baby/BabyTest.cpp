@@ -201,9 +201,10 @@ TEST_F(BabyTest, TakingADroppedNappyAgainLeavesTheBabyAlone) {
     ActOn("WornNappy");
     Hands().currentItem->Object().name = "Dropped";
     WalkTo(kBesideChair);
+    const size_t messes = FindAll<Dirty>().size();
     TapButton("PutButton");
     run.StepSeconds(2);
-    EXPECT_EQ(FindAll<Dirty>().size(), 1);
+    EXPECT_EQ(FindAll<Dirty>().size(), messes + 1);
 
     TheBaby().TakeOnDiaper();
     ActOn("Dropped");
