@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "game/core/events/EventManager.h"
+#include "game/days/tutorials/LessonFixture.h"
+#include "game/household/baby/Baby.h"
+#include "game/household/baby/Pacifier.h"
+#include "game/household/baby/Toy.h"
+#include "game/household/needs/MomHungry.h"
+#include "game/household/needs/MomPep.h"
+#include "game/household/objects/BabyBottle.h"
+#include "game/household/objects/CoffeeBag.h"
+#include "game/household/objects/CoffeeCup.h"
+#include "game/household/objects/Dirty.h"
+#include "game/household/objects/Food.h"
+#include "game/household/objects/Vacuum.h"
+#include "game/player/interfaces/Switcher.h"
+
+namespace qh {
+namespace {
+
+template <class T>
+void DestroyAll() {
+    for (const Ref<T>& each : FindAll<T>()) {
+        Destroy(each->Object());
+    }
+}
+
+class DayLessons : public LessonFixture {
+protected:
+    void Begin(int day) {
+        StartLesson(day);
+        if (day == 3) {
+            Satisfy(WishKinds::kPacifier);
+        }
+        AwaitFirstStep();
+    }
+
+    /// Stands in for a chore that the lesson does not lead through.
+    void Satisfy(std::string_view kind) {
+        ASSERT_TRUE(run.StepUntil([kind] { return TaskManager::Instance().CurrentWish()->eventName == kind; }));
+        run.Step(3);
+        EventManager::Instance().TriggerEvent(Events::kBabyEvent, {kind, true});
+    }
+
+    /// Follows the finger to the end, and does by herself what a lesson only marks.
+    void Complete(int day) {
+        FollowHintsUntil([] { return Lesson().IsOver(); });
+        if (day == 2) {
+            EXPECT_TRUE(Marked()->Get<Pacifier>());
+            Satisfy(WishKinds::kPacifier);
+        } else if (day == 4) {
+            EXPECT_EQ(Marked(), &Baby::instance->Object());
+            Baby::instance->wet = false;
+            Satisfy(WishKinds::kPampers);
+            Satisfy(WishKinds::kPacifier);
+            EXPECT_TRUE(run.StepUntil([] { return Marked() && Marked()->Get<BabyBottle>(); }));
+            Satisfy(WishKinds::kMilkBottle);
+        } else if (day == 13) {
+            EXPECT_TRUE(Shown("SwipeFinger"));
+            run.Drag({800, 50}, {800, 700}, 1);
+            run.Drag({800, 50}, {800, 700}, 1);
+        }
+        EXPECT_TRUE(run.StepUntil([] { return Lesson().IsOver(); }));
+        EXPECT_TRUE(Lesson().IsDone()) << NameOf(Marked()) << ": " << Lessons().finger->text;
+    }
+
+    void PutDown() {
+        Tap("PutButton");
+        run.StepSeconds(2);
+    }
+};
+
+class EveryLesson : public DayLessons, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Days, EveryLesson, testing::Values(1, 2, 3, 4, 6, 8, 11, 13, 21, 25, 31, 32, 35, 41, 44, 48),
+                         testing::PrintToStringParamName());
+
+TEST_P(EveryLesson, LeadsToItsEndAndLeavesNothingBehind) {
+    Begin(GetParam());
+    const size_t cups = FindAll<CoffeeCup>(Hidden::Include).size();
+    Complete(GetParam());
+
+    EXPECT_FALSE(Lessons().PointedButton());
+    EXPECT_TRUE(!Marked() || Marked()->Get<Dirty>());
+    EXPECT_FALSE(Shown("SwipeFinger") || Shown("ScaleHint"));
+    EXPECT_EQ(FindAll<CoffeeCup>().size(), cups);
+}
+
+class ClumsyPupil : public EveryLesson {};
+
+INSTANTIATE_TEST_SUITE_P(Days, ClumsyPupil, testing::Values(1, 2, 3, 11, 13, 21, 25, 32, 35, 44, 48),
+                         testing::PrintToStringParamName());
+
+TEST_P(ClumsyPupil, GetsOverAWrongItemAndADroppedOne) {
+    const int day = GetParam();
+    Begin(day);
+    Take(day == 1 ? Thing(FindFirst<BabyBottle>()) : Thing(FindFirst<Pacifier>()));
+    if (day <= 13 || day == 25) {
+        EXPECT_EQ(NameOf(Lessons().PointedButton()), "PutButton");
+    }
+    PutDown();
+    if (day == 44) {
+        Take(Groups::Instance().FirstOf("Telephone"));
+    } else {
+        ASSERT_TRUE(FollowHintsUntil([] { return Holds() && !Holds<Baby>(); }));
+        PutDown();
+    }
+    Complete(day);
+}
+
+TEST_F(DayLessons, TheFirstDayFallsBackButReportsEachStepOnce) {
+    Begin(1);
+    EXPECT_TRUE(Baby::instance->Get<Item>()->busy);
+    ASSERT_TRUE(FollowHintsUntil([] { return NameOf(Marked()) == "Water"; }));
+    KitchenSink::Find().tap->Switch();
+    run.Step(3);
+    EXPECT_EQ(NameOf(Marked()), "Tap");
+
+    const Ref<Pacifier> first = Held<Pacifier>();
+    PutDown();
+    EXPECT_EQ(Marked(), &first->Object());
+    Destroy(first->Object());
+    run.Step(3);
+    EXPECT_TRUE(Marked()->Get<Pacifier>());
+
+    Complete(1);
+    for (int step = 0; step <= 6; ++step) {
+        EXPECT_EQ(Sent("Task1Step" + std::to_string(step)).size(), 1U) << step;
+    }
+}
+
+TEST_F(DayLessons, TheToyDayAsksForTheBearAndThenTheAirplane) {
+    Begin(11);
+    EXPECT_EQ(NameOf(Marked()), "ToyBear2");
+    ASSERT_TRUE(FollowHintsUntil([] { return !Marked(); }));
+    EXPECT_EQ(Sent("Task11Step2").size(), 1U);
+
+    Take(Named<Toy>("Airplane"));
+    EXPECT_TRUE(run.StepUntil([] { return Marked() == &Baby::instance->Object(); }));
+    Complete(11);
+    for (int step = 0; step <= 4; ++step) {
+        EXPECT_EQ(Sent("Task11Step" + std::to_string(step)).size(), 1U) << step;
+    }
+}
+
+TEST_F(DayLessons, WithoutAPacifierTheBabyAndTheThrowButtonComeBack) {
+    Begin(1);
+    DestroyAll<Pacifier>();
+    run.StepSeconds(0.2F);
+    EXPECT_TRUE(Lesson().IsOver());
+    EXPECT_FALSE(Lesson().IsDone());
+    EXPECT_FALSE(Baby::instance->Get<Item>()->busy);
+    EXPECT_TRUE(run.Object("ThrowButton").IsActiveSelf());
+}
+
+TEST_F(DayLessons, WithoutFoodTheHungerMarkersAndTheBoosterIconsComeBack) {
+    Begin(4);
+    const Ref<MomHungry> hunger = TaskManager::Instance().GetNeed<MomHungry>();
+    EXPECT_NEAR(hunger->level, 0.2F, 0.03F);
+    EXPECT_FALSE(hunger->setMarkers || Shown("BoostersIcons"));
+    DestroyAll<Food>();
+    run.StepSeconds(0.2F);
+    EXPECT_TRUE(Lesson().IsOver() && hunger->setMarkers && Shown("BoostersIcons"));
+}
+
+TEST_F(DayLessons, HerOwnCoffeeMovesOnToAnotherBagAndEndsWithTheLast) {
+    Begin(13);
+    EXPECT_EQ(FindAll<CoffeeCup>().size(), 1U);
+    Destroy(Marked());
+    run.Step(3);
+    EXPECT_TRUE(Marked()->Get<CoffeeBag>());
+
+    DestroyAll<CoffeeBag>();
+    run.StepSeconds(0.2F);
+    EXPECT_TRUE(Lesson().IsOver() && TaskManager::Instance().GetNeed<MomPep>()->setMarkers);
+    EXPECT_GT(FindAll<CoffeeCup>().size(), 1U);
+}
+
+TEST_F(DayLessons, TheHusbandsCoffeeNeverRunsOutOfBags) {
+    Begin(25);
+    DestroyAll<CoffeeBag>();
+    run.Step(3);
+    Complete(25);
+}
+
+TEST_F(DayLessons, TheBottleLessonKeepsTheBottleThatSheIsHolding) {
+    StartLesson(3);
+    Satisfy(WishKinds::kPacifier);
+    const Ref<BabyBottle> spare = FindAll<BabyBottle>().back();
+    Take(spare);
+    AwaitFirstStep();
+    Complete(3);
+    EXPECT_THAT(FindAll<BabyBottle>(), testing::ElementsAre(spare));
+}
+
+TEST_F(DayLessons, TheDirtIsMarkedOnlyWhileSheHoldsTheVacuumCleaner) {
+    Begin(31);
+    Take(FindFirst<Vacuum>());
+    EXPECT_EQ(Lessons().HighlightedObjects().size(), FindAll<Dirty>().size());
+    EXPECT_TRUE(Marked());
+    PutDown();
+    EXPECT_FALSE(Marked());
+}
+
+}  // namespace
+}  // namespace qh
