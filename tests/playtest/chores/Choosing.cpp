@@ -15,7 +15,7 @@ bool IsInView(const Component& thing) {
     const Sight sight(thing.Object());
     const Vec3 eyeLevel = kUp * mother::Eye().y;
     const auto hasView = [&](Vec3 place) {
-        return glm::length(Flattened(sight.Middle() - place)) < kReach && sight.PointSeenFrom(place + eyeLevel);
+        return glm::length(Flattened(sight.Middle() - place)) < kReach && sight.IsPlainFrom(place + eyeLevel);
     };
     return hasView(Flattened(mother::Feet())) || FloorMap().FindRoute(mother::Feet(), hasView);
 }

@@ -62,7 +62,7 @@ void WatchUntilAtRest(Pilot& pilot, Ref<const SceneObject> target) {
 bool WalkIntoView(Pilot& pilot, const Sight& sight) {
     for (const Range& range : kActingRanges) {
         const auto hasView = [&](Vec3 place) {
-            return range.Holds(place, sight.Middle()) && sight.PointSeenFrom(EyeAt(place));
+            return range.Holds(place, sight.Middle()) && sight.IsPlainFrom(EyeAt(place));
         };
         if (WalkTo(pilot, hasView, sight.Middle())) {
             return true;
@@ -94,8 +94,7 @@ void AimAt(Pilot& pilot, const SceneObject& target) {
             pilot.Fail(fmt::format("{} (x {:.1f}, y {:.1f}, z {:.1f}) is seen from no place that she can walk to",
                                    checked().Path(), at.x, at.y, at.z));
         }
-        const Sight sight(checked());
-        LookAt(pilot, sight.PointSeenFrom(mother::Eye()).value_or(sight.Middle()));
+        LookAt(pilot, Sight(checked()).BestPointFrom(mother::Eye()));
         pilot.Wait(kSearchTime);
         if (IsOffered(checked()) && mother::IsFree()) {
             return;

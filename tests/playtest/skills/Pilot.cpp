@@ -95,7 +95,7 @@ void Pilot::Tap(Vec2 pixel) {
 
 void Pilot::BeginAction(std::string description) {
     action = std::move(description);
-    Tell(action);
+    Tell(action + Whereabouts());
     Wait(manner.dawdle);
 }
 
@@ -105,7 +105,7 @@ void Pilot::Fail(std::string_view reason) const {
 
 void Pilot::Tell(std::string_view line) const {
     if (manner.verbose) {
-        fmt::print(stderr, "{} {:7.2f}  {}{}\n", chapter, Now(), line, Whereabouts());
+        fmt::print(stderr, "{} {:7.2f}  {}\n", chapter, Now(), line);
     }
 }
 

@@ -13,7 +13,7 @@
 namespace qh::playtest {
 namespace {
 
-constexpr float kUnsteadiness = 0.015F;  ///< Metres at the target.
+constexpr float kUnsteadiness = 0.02F;  ///< Metres at the target.
 constexpr float kOffCentre = 0.7F;       ///< Of the way to a collider's surface.
 
 constexpr std::array<Vec3, 7> kSamples{{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}}};
@@ -52,11 +52,24 @@ Sight::Sight(const SceneObject& wanted) : target(wanted), middle(wanted.GetTrans
     }
 }
 
-std::optional<Vec3> Sight::PointSeenFrom(Vec3 eye) const {
+bool Sight::IsPlainFrom(Vec3 eye) const {
+    return PointSeenFrom(eye, kUnsteadiness).has_value();
+}
+
+Vec3 Sight::BestPointFrom(Vec3 eye) const {
+    for (const float margin : {2 * kUnsteadiness, kUnsteadiness, kUnsteadiness / 2}) {
+        if (const std::optional<Vec3> point = PointSeenFrom(eye, margin)) {
+            return *point;
+        }
+    }
+    return middle;
+}
+
+std::optional<Vec3> Sight::PointSeenFrom(Vec3 eye, float margin) const {
     for (const Vec3& point : points) {
         const Quat facing = LookRotation(point - eye);
-        const Vec3 right = facing * kRight * kUnsteadiness;
-        const Vec3 up = facing * kUp * kUnsteadiness;
+        const Vec3 right = facing * kRight * margin;
+        const Vec3 up = facing * kUp * margin;
         const auto finds = [&](Vec3 miss) { return Finds(eye, point + miss); };
         if (std::ranges::all_of(std::array{up, -up, right, -right}, finds)) {
             return point;

@@ -12,11 +12,15 @@ class Sight {
 public:
     explicit Sight(const SceneObject& wanted);
 
-    /// The most central point that she would see from `eye` even with an unsteady aim.
-    std::optional<Vec3> PointSeenFrom(Vec3 eye) const;
+    /// Whether she would find it from `eye` even with an unsteady aim.
+    bool IsPlainFrom(Vec3 eye) const;
+    /// The point that leaves her aim the most room; the middle when none is seen.
+    Vec3 BestPointFrom(Vec3 eye) const;
     Vec3 Middle() const { return middle; }
 
 private:
+    /// The most central point that she finds even when she misses it by `margin` metres.
+    std::optional<Vec3> PointSeenFrom(Vec3 eye, float margin) const;
     bool Finds(Vec3 eye, Vec3 point) const;
 
     Ref<const SceneObject> target;

@@ -56,6 +56,10 @@ void Thumbs::TouchLookZone() {
         BeginStroke(direction);
         return;
     }
+    if (look->waitingTouches && !stroke->underWay) {
+        // A touch that lands as another finger lifts is heard of a frame late.
+        return;
+    }
     // The look zone ignores a finger's first movement.
     const Vec2 next = stroke->position + (stroke->underWay ? *wantedTurn / look->sens : direction * kLongerThanTap);
     if (look->waitingTouches || !look->IsPointInZone(next)) {

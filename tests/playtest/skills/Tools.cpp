@@ -11,7 +11,8 @@ namespace qh::playtest {
 namespace {
 
 // Metres.
-constexpr float kElbowRoom = 0.3F;
+constexpr float kElbowRoom = 0.6F;
+constexpr float kAtRest = 0.01F;  ///< Per frame.
 constexpr float kSlack = 0.25F;
 constexpr float kToolRadius = 0.15F;
 
@@ -23,6 +24,10 @@ constexpr float kClosingSpeed = 4;  ///< Of the remaining way per second.
 
 void WorkAt(Pilot& pilot, const std::function<Vec3()>& tip, Vec3 goal, bool followsView,
             const std::function<bool()>& isDone) {
+    // A tool that she has just taken is still gliding into her hand.
+    Vec3 lastTip = goal;
+    pilot.WaitUntil([&] { return glm::distance(std::exchange(lastTip, tip()), tip()) < kAtRest; }, 1);
+
     const float reach = mother::DistanceTo(tip());
     const auto isInReach = [&](Vec3 place) {
         const float distance = glm::length(Flattened(goal - place));
