@@ -7,6 +7,7 @@
 #include "engine/ui/Rect.h"
 #include "game/household/objects/Dock.h"
 #include "game/household/tasks/TaskManager.h"
+#include "game/player/Aiming.h"
 #include "game/player/hands/PlayerController.h"
 #include "game/player/walking/FPSCharacterController.h"
 #include "support/TestRun.h"
@@ -46,33 +47,8 @@ protected:
         return need;
     }
 
-    /// Swipes until she looks that way; a positive pitch is down.
-    void Turn(float yaw, float pitch) {
-        for (int swipe = 0; swipe < 12; ++swipe) {
-            const Vec3 view = EulerAngles(Walker().pivot->Rotation());
-            const Vec2 left(std::remainder(yaw - view.y, 360), std::remainder(view.x - pitch, 360));
-            if (glm::length(left) < 0.5F) {
-                return;
-            }
-            const Vec2 from(760, 380);
-            const Vec2 to = from + glm::clamp(left * 4.0F, -250.0F, 250.0F);
-            // The first movement of a swipe turns nothing, so it can be long enough not to count as a tap.
-            TestRun::Press(from + Vec2(280, 0));
-            run.Step();
-            TestRun::Move(from);
-            run.Step();
-            TestRun::Move(to);
-            run.Step();
-            TestRun::Release(to);
-            run.StepSeconds(0.4F);
-        }
-    }
-
-    void LookAt(Vec3 point) {
-        const Vec3 angles = EulerAngles(LookRotation(point - Walker().pivot->Position()));
-        Turn(angles.y, angles.x);
-    }
-
+    void Turn(float yaw, float pitch) { SwipeToAngles(run, yaw, pitch); }
+    void LookAt(Vec3 point) { SwipeToPoint(run, point); }
     void LookAt(const SceneObject& object) { LookAt(object.Get<Collider>()->WorldVolume().center); }
 
     void Tap(std::string_view button, float thenWait = 0.6F) {
