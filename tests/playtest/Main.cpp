@@ -36,7 +36,8 @@ void AddFlags(CLI::App& app, Options& options) {
     app.add_option("--fps", options.fps, "Frames per second (60)")->check(CLI::Range(kLowestFps, kHighestFps));
     app.add_option_function<std::string>("--size", setSize, "Of the screen (1280x720)")->type_name("WxH");
     app.add_option("--language", options.language, "Of the device (English)")
-        ->transform(CLI::Transformer({{"English", "English"}, {"Russian", "Russian"}}, CLI::ignore_case).description(""))
+        ->transform(
+            CLI::Transformer({{"English", "English"}, {"Russian", "Russian"}}, CLI::ignore_case).description(""))
         ->type_name("L");
     app.add_option("--data-dir", options.dataFolder, "For the save and the logs (a temporary one)")->type_name("DIR");
     app.add_option("--shots", options.manner.shotFolder, "Draw each step and panel into this folder")->type_name("DIR");
@@ -67,6 +68,13 @@ void AddCampaign(CLI::App& app, const Options& options, bool& succeeded) {
     command->callback([days, &options, &succeeded] { succeeded = RunCampaign(options, days->as<int>()); });
 }
 
+void AddMonkey(CLI::App& app, const Options& options, bool& succeeded) {
+    CLI::App* command = app.add_subcommand("monkey", "Play at random, and show that she is not stuck");
+    const CLI::Option* minutes =
+        command->add_option("--minutes", "Of game time")->required()->check(CLI::PositiveNumber);
+    command->callback([minutes, &options, &succeeded] { succeeded = RunMonkey(options, minutes->as<double>()); });
+}
+
 int Main(int argumentCount, char** arguments) {
     Options options;
     bool succeeded = false;
@@ -75,6 +83,7 @@ int Main(int argumentCount, char** arguments) {
     AddFlags(app, options);
     AddDay(app, options, succeeded);
     AddCampaign(app, options, succeeded);
+    AddMonkey(app, options, succeeded);
     CLI11_PARSE(app, argumentCount, arguments);
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -35,6 +35,7 @@ void Simulation::Restart() {
 void Simulation::Step(int frames, float frameSeconds) {
     for (int frame = 0; frame < frames; ++frame) {
         engine->Tick(frameSeconds);
+        FrameEnded();
     }
 }
 

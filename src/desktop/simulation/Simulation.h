@@ -55,6 +55,8 @@ public:
 protected:
     /// Runs in `Restart`, between the quit and the end of the old engine.
     virtual void RunEnding() {}
+    /// Runs after every frame, when all that it wrote has been saved.
+    virtual void FrameEnded() {}
 
 private:
     void Launch();

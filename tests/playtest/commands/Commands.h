@@ -10,5 +10,7 @@ bool RunDays(const Options& options, int first, int last);
 
 /// Plays from the first launch on, day after day in one run, and stops at a day that is not won.
 bool RunCampaign(const Options& options, int days);
+/// Plays at random from a random day, and then shows that she can still walk, look and reach the open house.
+bool RunMonkey(const Options& options, double minutes);
 
 }  // namespace qh::playtest

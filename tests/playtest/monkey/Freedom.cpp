@@ -1,0 +1,159 @@
+#include "playtest/monkey/Freedom.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "desktop/simulation/SimulatedPlatform.h"
+#include "desktop/simulation/Simulation.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/data/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Hits.h"
+#include "engine/ui/Rect.h"
+#include "game/core/input/InputManager.h"
+#include "game/core/input/InputNames.h"
+#include "game/core/input/Joystick2.h"
+#include "game/days/GameController.h"
+#include "game/household/tasks/TaskManager.h"
+#include "playtest/skills/Buttons.h"
+#include "playtest/skills/Looking.h"
+#include "playtest/skills/Mother.h"
+#include "playtest/skills/Walking.h"
+
+namespace qh::playtest {
+namespace {
+
+/// Of those that can be pressed, the first is the one that leads back to the game.
+constexpr auto kWaysBack = std::to_array<std::string_view>({
+    "Close",
+    "BtnAgree",
+    "BtnAgeOk",
+    "BtnYearEarlier",
+    "BtnGreeting",
+    "BtnMessage",
+    "BtnOpenRoom",
+    "BtnCloseLocked",
+    "BtnRateLater",
+    "BtnRateClose",
+    "BtnCloseSettings",
+    "BtnCloseShop",
+    "BtnCloseChallenges",
+    "BtnCloseStart",
+    "BtnStartDay",
+    "BtnResume",
+    "BtnCollect",
+    "BtnNoThanks",
+    "BtnGiveUp",
+});
+
+// Seconds.
+constexpr float kLongestDetour = 40;
+constexpr float kBetweenPresses = 0.3F;
+constexpr float kSettling = 0.5F;
+constexpr float kLongestHint = 3;  ///< The first lesson shows the start button a moment after she has walked.
+
+constexpr float kGlance = 40;  ///< Degrees.
+constexpr float kStroll = 2;   ///< Metres.
+constexpr int kMostAttempts = 8;
+
+Ref<SceneObject> InFrontOfJoystick() {
+    const Ref<Joystick2> joystick = FindFirst<Joystick2>();
+    return joystick ? ElementAt(joystick->Get<Rect>()->WorldBox().Centre()) : nullptr;
+}
+
+bool IsInOpenHouse() {
+    return GameController::Existing() && !GameState::InDay();
+}
+
+void ExpectControlsAtRest(Pilot& pilot) {
+    pilot.Wait(kSettling);
+    const InputManager& input = InputManager::Instance();
+    for (const std::string_view axis : {Axes::kHorizontal, Axes::kVertical, Axes::kMouseX, Axes::kMouseY}) {
+        if (input.GetAxis(axis) != 0) {
+            pilot.Fail(fmt::format("{} stays at {} with no finger down", axis, input.GetAxis(axis)));
+        }
+    }
+    if (AudioListener::Volume() == 0) {
+        pilot.Fail("the game stays muted");
+    }
+}
+
+void LookAndWalk(Pilot& pilot) {
+    ExpectControlsAtRest(pilot);
+    GetReady(pilot);
+    LookRound(pilot, kGlance, kGlance / 2);
+    LookRound(pilot, -kGlance, 0);
+    const Vec3 start = mother::Feet();
+    const auto isAway = [start](Vec3 place) { return glm::distance(place, start) > kStroll; };
+    if (!WalkTo(pilot, isAway, mother::Eye() + mother::Gaze() * kStroll)) {
+        pilot.Fail("she is shut in");
+    }
+}
+
+/// Runs `attempt` anew whenever a panel, a video or the end of the day comes in between.
+void WithControls(Pilot& pilot, const std::function<void()>& attempt) {
+    for (int attempts = 0; attempts < kMostAttempts; ++attempts) {
+        RegainControls(pilot);
+        try {
+            const InterruptScope scope(pilot, [] { return !HasControls(); });
+            attempt();
+            return;
+        } catch (const Interruption&) {
+            pilot.Tell("interrupted");
+        }
+    }
+    pilot.Fail("something always comes in between");
+}
+
+}  // namespace
+
+bool HasControls() {
+    const Ref<SceneObject> frontmost = InFrontOfJoystick();
+    const Ref<TaskManager> day = TaskManager::Existing();
+    return frontmost && frontmost->GetInParents<Joystick2>() && Time::Scale() > 0 && !Scenes::Current().IsLoading() &&
+           !(day && day->completed);
+}
+
+void RegainControls(Pilot& pilot) {
+    const double deadline = Pilot::Now() + kLongestDetour;
+    while (!HasControls()) {
+        if (Pilot::Now() > deadline) {
+            const Ref<SceneObject> frontmost = InFrontOfJoystick();
+            pilot.Fail(fmt::format("no button leads back to the game; the time scale is {}, and in front is {}",
+                                   Time::Scale(), frontmost ? frontmost->Path() : "nothing"));
+        }
+        for (const std::string_view name : kWaysBack) {
+            if (const std::optional<Vec2> point = FindButton(name)) {
+                pilot.Tap(*point);
+                break;
+            }
+        }
+        pilot.Wait(kBetweenPresses);
+    }
+}
+
+void ShowSheCanMove(Pilot& pilot) {
+    pilot.BeginAction("look around and walk");
+    WithControls(pilot, [&pilot] { LookAndWalk(pilot); });
+}
+
+void ShowSheCanLeave(Pilot& pilot) {
+    pilot.BeginAction("reach the open house");
+    for (int attempts = 0; attempts < kMostAttempts; ++attempts) {
+        RegainControls(pilot);
+        if (IsInOpenHouse() && pilot.WaitUntil([] { return FindButton("BtnStart").has_value(); }, kLongestHint)) {
+            return;
+        }
+        for (const std::string_view name : {"BtnLeaveChallenge", "BtnPause", "BtnExit"}) {
+            if (const std::optional<Vec2> point = FindButton(name)) {
+                pilot.Tap(*point);
+                pilot.Wait(kSettling);
+            }
+        }
+    }
+    pilot.Fail(IsInOpenHouse() ? "it has no start button" : "no button leads there");
+}
+
+}  // namespace qh::playtest
