@@ -75,6 +75,7 @@ TEST_F(Tutorials, TheSecondLaunchPaysForOneCheapLook) {
     EXPECT_TRUE(Shown("ShopHint"));
 
     Tap("BtnShop");
+    EXPECT_TRUE(run.StepUntil([this] { return Shown("UnlockHint") && !Shown("ShopHint"); }, 1));
     Tap("BtnUnlock");
     run.StepUntil([&shop] { return !shop.randomizing; });
     EXPECT_EQ(Crystals(), 0);
@@ -180,6 +181,18 @@ TEST_F(Tutorials, ATapOutOfReachOnlyTurnsTheView) {
     run.StepSeconds(1.5F);
     EXPECT_LT(glm::distance(OnScreen(lever), Vec2(640, 360)), 5);
     EXPECT_FALSE(lever->isOn);
+}
+
+TEST_F(Tutorials, ATapAlsoWorksInTheChallengeWhichHasNoLessons) {
+    Launch();
+    Controller().LoadScene("Challenge");
+    AwaitReload();
+    run.StepSeconds(1);
+    run.Load("- {name: Lever, components: {BoxCollider: {size: 0.3}, Switcher: }}");
+    run.Object("Lever").GetTransform().SetPosition(Hands().cam->GetTransform().PointToWorld({0.2F, 0.2F, 1}));
+    run.Tap(OnScreen(run.Get<Switcher>("Lever")));
+    run.StepSeconds(1.5F);
+    EXPECT_TRUE(run.Get<Switcher>("Lever")->isOn);
 }
 
 TEST_F(Tutorials, TheTapThatClosesAPanelDoesNotReachTheRoom) {

@@ -56,7 +56,8 @@ private:
             default:
                 Finish();
         }
-        GoIf(!fireplace->firewoods.empty(), kDone);
+        // From beside the hearth, the log reaches into the fire while it is still in her hands.
+        GoIf(std::ranges::any_of(fireplace->firewoods, [](Ref<Wood> log) { return log != Held<Wood>(); }), kDone);
     }
 
     Ref<Fire> fireplace;
