@@ -23,7 +23,7 @@ struct ClipEvent {
     const MethodInfo* method = nullptr;
 };
 
-/// Keyed motion of the objects below a player. It is an asset: "models/figures/dog.glb#Walk" or a YAML file.
+/// Keyed motion of the objects below a player. It is an asset: "models/doll.glb#Walk" or a YAML file.
 struct AnimationClip {
     static AnimationClip Load(const std::string& assetName);
     /// The YAML form, which docs/animation.md describes.

@@ -140,7 +140,7 @@ private:
         const char* end = number.data() + number.size();
         if (known == kSigns.end() || number.empty() ||
             std::from_chars(number.data(), end, condition.value).ptr != end) {
-            node.Fail(R"(expected a condition such as "Toy", "not Toy" or "StateMain == 1")");
+            node.Fail(R"(expected a condition such as "Open", "not Open" or "Posture == 1")");
         }
         condition.test = static_cast<Condition::Test>(known - kSigns.begin());
         return condition;

@@ -43,7 +43,7 @@ private:
 template <class... Args>
 class CallbackList {
 public:
-    /// `Add({this, &Husband::OnItemReleased})`. A callback that is already listed is not added again.
+    /// `Add({this, &Lamp::OnSwitched})`. A callback that is already listed is not added again.
     void Add(Callback<Args...> callback) {
         if (depth == 0) {
             std::erase(added, nullptr);

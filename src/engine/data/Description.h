@@ -7,8 +7,8 @@ namespace qh {
 
 /// Collects what scene files may set and call on a component, or set in a plain struct:
 ///
-///     void Cot::Describe(Description<Cot>& cot) {
-///         cot.Field("sitPoint", &Cot::sitPoint).Method("LieBaby", &Cot::LieBaby);
+///     void Lamp::Describe(Description<Lamp>& lamp) {
+///         lamp.Field("bulb", &Lamp::bulb).Method("SwitchOn", &Lamp::SwitchOn);
 ///     }
 ///
 /// Loading, copying, callback lists and delayed calls all go by it. A class without a `Describe` has its base's.

@@ -25,7 +25,7 @@ Shading ShadingNamed(std::string_view name);
 
 /// How a surface looks, before the tint and the dirt of the renderer that shows it.
 struct Material {
-    /// From a file such as "materials/skin/tan.yaml", or from a model: "models/baby.glb#Skin".
+    /// From a file such as "materials/skin/tan.yaml", or from a model: "models/doll.glb#Skin".
     static Material Load(const std::string& name);
 
     std::string name;

@@ -15,7 +15,7 @@ public:
     Callback() = default;
     Callback(std::nullptr_t) {}
 
-    /// `{this, &Cot::OnItemTaked}`. The method takes all of the arguments, or none.
+    /// `{this, &Lamp::OnSwitched}`. The method takes all of the arguments, or none.
     template <class T, class Owner, class Result, class... Parameters>
     Callback(T* receiver, Result (Owner::*method)(Parameters...))
         : target(receiver), function(std::make_shared<Method<Owner, decltype(method)>>(receiver, method)) {}

@@ -2,6 +2,7 @@
 #include "engine/store/Store.h"
 #include "game/core/audio/ButtonSound.h"
 #include "game/core/audio/SFXPlayer.h"
+#include "game/core/scene/GroupNames.h"
 #include "game/core/scene/Groups.h"
 #include "game/days/GameController.h"
 #include "game/days/GameState.h"
@@ -70,7 +71,7 @@ void GameController::TaskCompleted() {
         CountWonDay();
         SavedProgress::SetOwedReward(baseReward + reward);
     }
-    Groups::Instance().SetGroupState("Canvases", false);
+    Groups::Instance().SetGroupState(GroupNames::kCanvases, false);
     if (const Ref<DayProgress> wishPanel = FindFirst<DayProgress>()) {
         wishPanel->Object().SetActive(false);
     }

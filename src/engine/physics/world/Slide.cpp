@@ -18,7 +18,7 @@ constexpr float kSmallThing = 0.8F;      ///< Metres across.
 constexpr int kPushRounds = 8;
 constexpr int kMostStrides = 256;
 
-/// Loose and small things would only trip her up.
+/// Loose and small things would only trip the walker up.
 bool Blocks(const Shape& shape) {
     const float across = (glm::length(shape.volume.halfCore) + shape.volume.radius) * 2;
     return !shape.IsLoose() && (shape.body == nullptr || across > kSmallThing);

@@ -67,7 +67,7 @@ void Visibility::Enter(Room& room, const Bounds& window, const FloorPlan& plan, 
     for (const Opening& opening : plan.openings) {
         const Vec3 local = glm::conjugate(opening.rotation) * (eye - opening.center);
         const Vec3 away = opening.rotation * kForward * (-Sign(local.z) * kDoorstep);
-        // In the doorway she may be past the opening's plane and still in the room that she came from.
+        // In a doorway the eye may be past the opening's plane and still in the room that it came from.
         const bool inDoorway = Bounds::Around({}, Vec3(opening.size * 0.5F, kDoorstep)).Contains(local);
         Room* next = nullptr;
         if (RoomAt(opening.center - away) == &room) {

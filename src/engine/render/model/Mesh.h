@@ -48,7 +48,7 @@ struct MeshBone {
 struct Mesh {
     static constexpr std::size_t kMostBones = 128;
 
-    /// The mesh of a model's node: "models/dog.glb#Body".
+    /// The mesh of a model's node: "models/doll.glb#Body".
     static Mesh Load(const std::string& name);
 
     std::vector<Vertex> vertices;

@@ -59,7 +59,7 @@ struct Model {
     std::vector<ModelAnimation> animations;
 };
 
-/// An asset's name of the form "models/dog.glb#Walk", taken apart.
+/// An asset's name of the form "models/doll.glb#Walk", taken apart.
 struct ModelPartName {
     /// Throws LoadError when there is no '#'.
     explicit ModelPartName(const std::string& name);

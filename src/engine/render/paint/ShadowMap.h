@@ -14,7 +14,7 @@ struct ShadowMap {
     static Mat4 Matrix(Vec3 eye, Vec3 towardsSun) {
         // Steeper than the light, so that a cast shadow lies on the blob shadow rather than beside it.
         const Quat toLight = glm::conjugate(LookRotation(-(towardsSun + kUp), kForward));
-        // Moving by whole texels keeps the edges from crawling as she walks.
+        // Moving by whole texels keeps the edges from crawling as the camera moves.
         const float texel = kWidth / kSize;
         const Vec3 middle = glm::round(toLight * eye / texel) * texel;
         const Vec3 scale = 2.0F / Vec3(kWidth, kWidth, kDepth);

@@ -1,6 +1,7 @@
 #include "game/core/audio/SFXPlayer.h"
 
 #include "engine/data/Description.h"
+#include "engine/data/Lists.h"
 #include "engine/scene/Time.h"
 #include "engine/store/Store.h"
 
@@ -103,7 +104,7 @@ bool SFXPlayer::IsSuppressed(const Asset<AudioClip>& clip) const {
     const auto holdsItAudibly = [&](const Ref<MyAudioSource>& voice) {
         return voice->Clip() == clip && voice->Volume() / (volume > 0 ? volume : kQuietestVolume) > kAudibleShare;
     };
-    return std::ranges::find(justPlayed, clip) != justPlayed.end() && std::ranges::any_of(players, holdsItAudibly);
+    return Contains(justPlayed, clip) && std::ranges::any_of(players, holdsItAudibly);
 }
 
 size_t SFXPlayer::FindIdleVoice() {

@@ -1,8 +1,8 @@
 #include "game/core/events/EventDelegate.h"
 
-#include <algorithm>
 #include <map>
 
+#include "engine/data/Lists.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/RunLocal.h"
 
@@ -16,11 +16,8 @@ struct Signals {
 }  // namespace
 
 const EventDelegate& EventDelegate::AddListener(const Callback<>& action) const {
-    auto& listeners = Listeners();
-    if (std::ranges::find(listeners, action) != listeners.end()) {
+    if (!AddOnce(Listeners(), action)) {
         Log::Info("Listener Callback already added for {} event", name);
-    } else {
-        listeners.push_back(action);
     }
     return *this;
 }

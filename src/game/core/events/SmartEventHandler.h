@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
+#include "engine/data/Lists.h"
 #include "engine/scene/Callback.h"
 
 namespace qh {
@@ -11,9 +11,7 @@ namespace qh {
 template <class... Args>
 struct SmartEventHandler {
     friend SmartEventHandler operator+(SmartEventHandler handler, const Callback<Args...>& callback) {
-        if (std::ranges::find(handler.handlers, callback) == handler.handlers.end()) {
-            handler.handlers.push_back(callback);
-        }
+        AddOnce(handler.handlers, callback);
         return handler;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/Description.h"
+#include "engine/data/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr float kDragDistance = 3;   ///< Pixels.
 constexpr float kTapRadius = 0.01F;  ///< Metres.
-
-bool IsListed(const std::vector<Ref<SceneObject>>& list, Ref<SceneObject> element) {
-    return std::ranges::find(list, element) != list.end();
-}
 
 }  // namespace
 
@@ -60,7 +57,7 @@ void Clicker::AfterFrame() {
 
 bool Clicker::PointerOverUI() {
     FindElementsAt(Input::PointerPosition(), elements);
-    if (!std::ranges::all_of(elements, [this](Ref<SceneObject> element) { return IsListed(skip, element); })) {
+    if (!std::ranges::all_of(elements, [this](Ref<SceneObject> element) { return Contains(skip, element); })) {
         return true;
     }
     const auto blocking = std::ranges::find_if(blockers, [](Ref<IBlocker> each) { return each && each->IsBlocked(); });
@@ -74,7 +71,7 @@ void Clicker::Press() {
     startPoint = Input::PointerPosition();
     FindElementsAt(startPoint, elements);
     const bool skipThisTap =
-        std::ranges::any_of(elements, [this](Ref<SceneObject> element) { return IsListed(blockers2, element); });
+        std::ranges::any_of(elements, [this](Ref<SceneObject> element) { return Contains(blockers2, element); });
     down = !std::exchange(drop, false) && !skipThisTap;
 }
 

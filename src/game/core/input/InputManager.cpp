@@ -1,22 +1,16 @@
 #include "game/core/input/InputManager.h"
 
-#include <algorithm>
-
 #include "engine/data/Description.h"
+#include "engine/data/Lists.h"
 #include "engine/scene/World.h"
 
 namespace qh {
 namespace {
 
-int IndexOf(const std::vector<std::string>& names, std::string_view name) {
-    const auto found = std::ranges::find(names, name);
-    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
-}
-
-void AddOnce(std::vector<std::string>& names, std::string_view name) {
-    if (IndexOf(names, name) < 0) {
-        names.emplace_back(name);
-    }
+/// -1 for an unknown name.
+int IdOf(const std::vector<std::string>& names, std::string_view name) {
+    const size_t index = IndexOf(names, name);
+    return index < names.size() ? static_cast<int>(index) : -1;
 }
 
 template <class T>
@@ -72,7 +66,7 @@ void InputManager::AddAxis(std::string_view name) {
 }
 
 int InputManager::GetAxisId(std::string_view name) const {
-    return IndexOf(axes, name);
+    return IdOf(axes, name);
 }
 
 float InputManager::GetAxis(int id) const {
@@ -92,7 +86,7 @@ void InputManager::AddButton(std::string_view name) {
 }
 
 void InputManager::SetButton(std::string_view name, bool pressed) {
-    const int index = IndexOf(buttons, name);
+    const int index = IdOf(buttons, name);
     if (!disabled && index >= 0) {
         buttonsStates.resize(buttons.size());
         std::optional<bool>& toSet = buttonsStates[index].toSet;
@@ -101,7 +95,7 @@ void InputManager::SetButton(std::string_view name, bool pressed) {
 }
 
 InputManager::ButtonState InputManager::StateOf(std::string_view name) const {
-    return AtOrDefault(buttonsStates, IndexOf(buttons, name));
+    return AtOrDefault(buttonsStates, IdOf(buttons, name));
 }
 
 InputManager::ButtonState InputManager::StateOf(Key key) const {

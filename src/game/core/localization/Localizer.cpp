@@ -1,6 +1,7 @@
 #include "game/core/localization/Localizer.h"
 
 #include "engine/data/Description.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Templates.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Log.h"
@@ -78,15 +79,13 @@ std::vector<std::string> Localizer::GetLanguages() {
 std::string Localizer::NextLanguage() {
     std::vector<std::string> distinct;
     for (const std::string& each : GetLanguages()) {
-        if (std::ranges::find(distinct, each) == distinct.end()) {
-            distinct.push_back(each);
-        }
+        AddOnce(distinct, each);
     }
     if (distinct.empty()) {
         return "";
     }
-    const auto current = std::ranges::find(distinct, Language());
-    const size_t position = current != distinct.end() ? current - distinct.begin() : 0;
+    // A language without a file counts as the first.
+    const size_t position = IndexOf(distinct, Language()) % distinct.size();
     return distinct[(position + 1) % distinct.size()];
 }
 

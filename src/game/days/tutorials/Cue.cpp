@@ -2,6 +2,7 @@
 
 #include "engine/ui/Rect.h"
 #include "game/core/localization/Localizer.h"
+#include "game/core/scene/GroupNames.h"
 #include "game/days/tutorials/Finger.h"
 #include "game/days/tutorials/TutorialManager.h"
 #include "game/interface/hud/WorldToCanvas.h"
@@ -46,7 +47,7 @@ void CueDisplay::ShowFinger(const Cue& cue) {
         }
         TutorialManager::Instance().finger->Set(button->Get<Rect>(), text);
     }
-    Groups::Instance().SetGroupState("Finger", pointing);
+    Groups::Instance().SetGroupState(GroupNames::kFinger, pointing);
 }
 
 }  // namespace qh

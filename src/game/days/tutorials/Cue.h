@@ -19,15 +19,6 @@ inline constexpr std::string_view kWash = "wash";
 
 }  // namespace Icons
 
-/// The groups whose first objects are the action buttons.
-namespace ButtonGroups {
-
-inline constexpr std::string_view kAct = "Button Act";
-inline constexpr std::string_view kPut = "Button Put";
-inline constexpr std::string_view kThrow = "Button Throw";
-
-}  // namespace ButtonGroups
-
 /// A lesson's words: a localisation key and its default. The parts are literals.
 struct Note {
     std::string Text() const;

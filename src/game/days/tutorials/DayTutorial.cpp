@@ -4,6 +4,7 @@
 
 #include "engine/scene/Time.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/scene/GroupNames.h"
 #include "game/days/tutorials/GreetingPanel.h"
 #include "game/days/tutorials/TutorialManager.h"
 #include "game/household/baby/Baby.h"
@@ -96,7 +97,7 @@ void DayTutorial::HoldBabyAndThrows() {
         heldBackBaby->busy = true;
     }
     throwsHeldBack = true;
-    Groups::Instance().SetGroupState(ButtonGroups::kThrow, false);
+    Groups::Instance().SetGroupState(GroupNames::kThrowButton, false);
 }
 
 void DayTutorial::FreeBaby() {
@@ -108,7 +109,7 @@ void DayTutorial::FreeBaby() {
 void DayTutorial::GiveBack() {
     FreeBaby();
     if (throwsHeldBack) {
-        Groups::Instance().SetGroupState(ButtonGroups::kThrow, true);
+        Groups::Instance().SetGroupState(GroupNames::kThrowButton, true);
     }
     if (mutedMarkers) {
         *mutedMarkers = true;
@@ -214,7 +215,7 @@ void DayTutorial::TeachBedtime(Thing cot, Note take, Note layDown) {
 void DayTutorial::RejectItem(bool when) {
     if (when) {
         cue.marked = nullptr;
-        Point({"wrongItem"}, true, ButtonGroups::kPut);
+        Point({"wrongItem"}, true, GroupNames::kPutButton);
     }
 }
 

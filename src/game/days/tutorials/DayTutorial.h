@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "game/core/scene/GroupNames.h"
 #include "game/days/tutorials/Cue.h"
 #include "game/days/tutorials/Surroundings.h"
 #include "game/days/tutorials/Tutorial.h"
@@ -97,7 +98,7 @@ protected:
     void Mark(Thing thing, std::string_view icon, float height);
     void Mark(Thing thing, const MarkerSprites& icon, float height);
     /// Puts the finger on a button if `when` holds.
-    void Point(Note note, bool when, std::string_view button = ButtonGroups::kAct);
+    void Point(Note note, bool when, std::string_view button = GroupNames::kActButton);
     void ShowHint(std::string_view group) { cue.hint = group; }
     void HideMeanwhile(std::string_view group) { cue.hidden = group; }
     /// If `when` holds, asks her to put the item down, in place of the finger and the marker asked for so far.

@@ -1,5 +1,6 @@
 #include "game/days/tutorials/Surroundings.h"
 
+#include "game/core/scene/GroupNames.h"
 #include "game/core/scene/Groups.h"
 #include "game/household/objects/Water.h"
 #include "game/player/interfaces/AbilityInterfaceApplyItem.h"
@@ -8,7 +9,7 @@
 namespace qh {
 
 KitchenSink KitchenSink::Find() {
-    const Thing waterTap = Groups::Instance().FirstOf("KitchenWaterTap");
+    const Thing waterTap = Groups::Instance().FirstOf(GroupNames::kKitchenWaterTap);
     const Thing sink = waterTap.object ? waterTap.object->Parent() : nullptr;
     return {waterTap.Find<Switcher>(), sink.Find<Water>(), sink.Find<AbilityInterfaceApplyItem>()};
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/EventNames.h"
+#include "game/core/scene/GroupNames.h"
 #include "game/core/scene/Groups.h"
 #include "game/days/GameState.h"
 #include "game/household/baby/RagdollHelper.h"
@@ -18,8 +19,6 @@
 namespace qh {
 namespace {
 
-constexpr std::string_view kThrowGroup = "Button Throw";
-constexpr std::string_view kPutGroup = "Button Put";
 constexpr std::string_view kAsleep = "Asleep";
 constexpr float kLimpSlack = 0.15F;  ///< Metres that its limp body may get away from its root.
 
@@ -91,8 +90,8 @@ void Baby::Frame() {
         }
     }
     if (onHands) {
-        HideButton(kThrowGroup);
-        HideButton(kPutGroup);
+        HideButton(GroupNames::kThrowButton);
+        HideButton(GroupNames::kPutButton);
     }
     if (ragdoll->state == RagdollHelper::RagdollState::ragdolled) {
         FollowLimpBody();
@@ -101,8 +100,8 @@ void Baby::Frame() {
 
 void Baby::OnStartTake() {
     onHands = true;
-    btnThrowState = HideButton(kThrowGroup);
-    btnPutState = HideButton(kPutGroup);
+    btnThrowState = HideButton(GroupNames::kThrowButton);
+    btnPutState = HideButton(GroupNames::kPutButton);
     Lie();
     EventManager::Instance().TriggerEvent(Events::kBabyAboutToTake);
     Object().SetActive(false);
@@ -120,8 +119,8 @@ void Baby::Taked() {
 
 void Baby::Released() {
     onHands = false;
-    Groups::Instance().SetGroupState(kThrowGroup, btnThrowState);
-    Groups::Instance().SetGroupState(kPutGroup, btnPutState);
+    Groups::Instance().SetGroupState(GroupNames::kThrowButton, btnThrowState);
+    Groups::Instance().SetGroupState(GroupNames::kPutButton, btnPutState);
     currentCanvas->SetActive(true);
     Ragdoll();
     onReleased();

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/Random.h"
+#include "game/core/scene/Tags.h"
 
 namespace qh {
 namespace {
@@ -35,7 +36,7 @@ void DiaperUsed::Describe(Description<DiaperUsed>& diaper) {
 }
 
 void DiaperUsed::CollisionStayed(const Collision& collision) {
-    if (inBin || collision.collider->Object().tag != "Floor") {
+    if (inBin || !IsFloor(*collision.collider)) {
         return;
     }
     auto& stains = RunLocal<Stains>();

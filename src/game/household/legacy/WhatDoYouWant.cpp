@@ -1,6 +1,7 @@
 #include "game/household/legacy/WhatDoYouWant.h"
 
 #include "engine/data/Description.h"
+#include "engine/data/Lists.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/Log.h"
@@ -99,7 +100,7 @@ bool WhatDoYouWant::CheckItem(Ref<SceneObject> obj) {
         return false;
     }
     const Want& want = wants[lastWant];
-    const bool match = std::ranges::find(want.realObject, obj) != want.realObject.end();
+    const bool match = Contains(want.realObject, obj);
     Log::Info("!!!{}", match);
     if (count++ == 0) {
         return match;

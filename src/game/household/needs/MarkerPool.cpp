@@ -3,19 +3,11 @@
 #include <algorithm>
 
 #include "engine/data/Copy.h"
+#include "engine/data/Lists.h"
 #include "engine/scene/Log.h"
 #include "game/interface/hud/WorldToCanvas.h"
 
 namespace qh {
-namespace {
-
-/// The list's size when the value is not in it.
-template <class T>
-size_t IndexOf(const std::vector<Ref<T>>& list, Ref<T> value) {
-    return static_cast<size_t>(std::ranges::find(list, value) - list.begin());
-}
-
-}  // namespace
 
 Ref<WorldToCanvas> MarkerPool::HightlightObject(Ref<SceneObject> object, float height, const MarkerSprites& sprites) {
     if (!object) {
@@ -73,7 +65,7 @@ Ref<WorldToCanvas> MarkerPool::FreeMarker() {
 }
 
 bool MarkerPool::IsHeld(Ref<WorldToCanvas> marker) const {
-    return IndexOf(objectsMarkers, marker) < objectsMarkers.size();
+    return Contains(objectsMarkers, marker);
 }
 
 void MarkerPool::Forget(size_t index) {

@@ -36,7 +36,7 @@ void Mouth::TriggerEntered(Ref<Collider> other) {
 }
 
 void Mouth::TriggerLeft(Ref<Collider> other) {
-    if (other && other->Get<Food>() == food) {
+    if (other->Get<Food>() == food) {
         food = nullptr;
     }
 }

@@ -10,7 +10,6 @@
 namespace qh {
 namespace {
 
-constexpr float kEmbers = 0.1F;        ///< A fire of this size is out.
 constexpr float kMarkerHeight = 0.5F;  ///< Metres.
 
 }  // namespace
@@ -35,7 +34,7 @@ void NeedForFire::OnTaskStarted() {
 }
 
 void NeedForFire::OnUpdate() {
-    if (!fire || fire->scale > kEmbers) {
+    if (!fire || fire->scale > Fire::kOut) {
         SetAllRight(true);
         Refill();
         if (firePlaceMarker.Remove()) {

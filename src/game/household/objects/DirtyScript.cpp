@@ -5,6 +5,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
+#include "game/core/scene/Tags.h"
 #include "game/days/GameController.h"
 #include "game/days/GameState.h"
 #include "game/household/objects/Water.h"
@@ -47,7 +48,7 @@ void DirtyScript::Frame() {
 }
 
 void DirtyScript::CollisionBegan(const Collision& collision) {
-    if (collision.collider->Object().tag == "Floor" && !HasCleanBooster()) {
+    if (IsFloor(*collision.collider) && !HasCleanBooster()) {
         Dirty();
     }
 }

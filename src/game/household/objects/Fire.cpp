@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Description.h"
+#include "engine/data/Lists.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Time.h"
@@ -81,8 +82,7 @@ void Fire::TriggerEntered(Ref<Collider> other) {
     if (const Ref<Poker> entering = other->Get<Poker>()) {
         poker = entering;
         prevPos = poker->GetTransform().Position();
-    } else if (const Ref<Wood> wood = other->Get<Wood>(); wood && std::ranges::count(firewoods, wood) == 0) {
-        firewoods.push_back(wood);
+    } else if (const Ref<Wood> wood = other->Get<Wood>(); wood && AddOnce(firewoods, wood)) {
         SFXPlayer::Instance().Play(SFXLibrary::instance->firewoods);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Log.h"
+#include "game/core/scene/Tags.h"
 
 namespace qh {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr float kBreakingSpeed = 6.5F;  ///< Metres per second.
 constexpr float kNearTheFloor = 0.5F;   ///< Metres.
 constexpr float kDustGap = 0.01F;       ///< Metres below the plate.
-constexpr float kRayLift = 0.2F;  ///< Metres.
+constexpr float kRayLift = 0.2F;        ///< Metres.
 constexpr Vec3 kFacingDown{90, 0, 0};
 
 }  // namespace
@@ -54,7 +55,7 @@ void Plate::CollisionBegan(const Collision& collision) {
     std::vector<CastHit> below;
     // From a little higher: a plate that lands flat has its origin in the floor, where a ray would not see it.
     CastRayAll(GetTransform().Position() + kUp * kRayLift, -kUp, kEndless, below);
-    const auto isFloor = [](const CastHit& hit) { return hit.collider->Object().tag == "Floor"; };
+    const auto isFloor = [](const CastHit& hit) { return IsFloor(*hit.collider); };
     if (const auto floor = std::ranges::find_if(below, isFloor); floor != below.end()) {
         Log::Error("Broke");
         broke = true;

@@ -51,7 +51,7 @@ void TrashBin::OnEnter(Ref<Collider> other) {
 }
 
 void TrashBin::OnExit(Ref<Collider> other) const {
-    if (const Ref<DiaperUsed> diaper = other ? other->Get<DiaperUsed>() : nullptr) {
+    if (const Ref<DiaperUsed> diaper = other->Get<DiaperUsed>()) {
         diaper->inBin = false;
     }
 }

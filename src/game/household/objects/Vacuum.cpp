@@ -2,12 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Description.h"
+#include "game/core/scene/GroupNames.h"
 #include "game/core/scene/Groups.h"
 
 namespace qh {
 namespace {
 
-constexpr std::string_view kThrowButton = "Button Throw";
 constexpr float kLoopOverlap = 0.05F;  ///< Seconds before the start clip's end, so that no gap is heard.
 
 }  // namespace
@@ -26,14 +26,14 @@ void Vacuum::Describe(Description<Vacuum>& vacuum) {
 
 void Vacuum::Taked() {
     Play(start, /*looping=*/true);
-    Groups::Instance().SetGroupState(kThrowButton, false);
+    Groups::Instance().SetGroupState(GroupNames::kThrowButton, false);
     CallLater("Loop", glm::max(0.0F, start->length - kLoopOverlap));
 }
 
 void Vacuum::Released() {
     CancelCall("Loop");
     Play(end, /*looping=*/false);
-    Groups::Instance().SetGroupState(kThrowButton, true);
+    Groups::Instance().SetGroupState(GroupNames::kThrowButton, true);
 }
 
 void Vacuum::Loop() const {

@@ -1,6 +1,7 @@
 #include "game/household/tasks/TaskManager.h"
 
 #include "engine/data/Description.h"
+#include "engine/data/Lists.h"
 #include "engine/scene/Log.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Label.h"
@@ -142,7 +143,7 @@ void TaskManager::OnNextWish(Ref<Wish> wish) {
 
 void TaskManager::OnWishDone(Ref<Wish> wish) {
     const auto& wishes = currentTask->wishes;
-    const auto index = static_cast<int>(std::ranges::find(wishes, wish) - wishes.begin());
+    const auto index = static_cast<int>(IndexOf(wishes, wish));
     const auto count = static_cast<int>(wishes.size());
     wishesProgress->SetState(static_cast<size_t>(index), WishesProgress::State::Done);
     if (index + 1 < count) {

@@ -1,6 +1,7 @@
 #include "game/player/abilities/Ability.h"
 
 #include "engine/data/Description.h"
+#include "engine/data/Lists.h"
 #include "game/player/interfaces/AbilityInterface.h"
 
 namespace qh {
@@ -49,9 +50,7 @@ void Ability::OnInterfaceFound(Ref<AbilityInterface> interf) {
     if (!interf || interf->AbilityType() != typeid(*this)) {
         return;
     }
-    if (std::ranges::find(interfaces, interf) == interfaces.end()) {
-        interfaces.push_back(interf);
-    }
+    AddOnce(interfaces, interf);
     if (!currInterface) {
         if (needInteraface) {
             currInterface = interf;

@@ -1,6 +1,7 @@
 #include "game/player/abilities/AbilityInterfaceSearcher.h"
 
 #include "engine/data/Description.h"
+#include "engine/data/Lists.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Log.h"
 #include "engine/ui/Label.h"
@@ -16,11 +17,6 @@
 
 namespace qh {
 namespace {
-
-template <class T>
-bool Contains(const std::vector<Ref<T>>& list, const Ref<T>& wanted) {
-    return std::ranges::find(list, wanted) != list.end();
-}
 
 bool OwnKeyWentDown(const Ability& ability) {
     const auto wentDown = [](Key key) { return key != Key::None && InputManager::Instance().GetButtonDown(key); };
@@ -126,8 +122,7 @@ bool AbilityInterfaceSearcher::LooksThrough(const Collider& collider) const {
 void AbilityInterfaceSearcher::ReportChanges() {
     // Arrivals first, so that an ability passes from one object to the next without a gap.
     for (const Ref<AbilityInterface>& found : foundInterfaces) {
-        if (!Contains(interfaces, found)) {
-            interfaces.push_back(found);
+        if (AddOnce(interfaces, found)) {
             for (const Ref<Ability>& ability : abilities) {
                 ability->OnInterfaceFound(found);
             }

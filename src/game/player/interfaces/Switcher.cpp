@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/data/Description.h"
+#include "engine/data/Lists.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/audio/SFXPlayer.h"
 #include "game/days/GameController.h"
@@ -65,8 +66,8 @@ void Switcher::LinkDependents() {
 }
 
 void Switcher::Link(Ref<Switcher> other) {
-    if (other != this && std::ranges::find(dependents, other) == dependents.end()) {
-        dependents.push_back(other);
+    if (other != this) {
+        AddOnce(dependents, other);
     }
 }
 

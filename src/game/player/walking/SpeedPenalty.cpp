@@ -1,6 +1,7 @@
 #include "game/player/walking/SpeedPenalty.h"
 
 #include "engine/data/Description.h"
+#include "engine/data/Lists.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "game/household/objects/Dirty.h"
@@ -29,16 +30,13 @@ void SpeedPenalty::Frame() {
 }
 
 void SpeedPenalty::TriggerEntered(Ref<Collider> other) {
-    const auto spot = other->Get<Dirty>();
-    if (spot && std::ranges::find(dirty, spot) == dirty.end()) {
-        dirty.push_back(spot);
+    if (const auto spot = other->Get<Dirty>()) {
+        AddOnce(dirty, spot);
     }
 }
 
 void SpeedPenalty::TriggerLeft(Ref<Collider> other) {
-    if (other) {
-        std::erase(dirty, other->Get<Dirty>());
-    }
+    std::erase(dirty, other->Get<Dirty>());
 }
 
 void SpeedPenalty::AddPenaltyProvider(Provider provider) {

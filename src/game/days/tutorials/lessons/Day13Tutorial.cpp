@@ -1,5 +1,6 @@
 #include "engine/data/Description.h"
 #include "engine/scene/Log.h"
+#include "game/core/scene/GroupNames.h"
 #include "game/days/tutorials/lessons/CoffeeTutorial.h"
 #include "game/household/needs/MomPep.h"
 
@@ -26,7 +27,7 @@ private:
         co_await LayOutCoffee();
     }
 
-    void TeachServing() override { ShowHint("SwipeFinger"); }
+    void TeachServing() override { ShowHint(GroupNames::kSwipeFinger); }
 
     bool IsServed() override {
         if (need->level > kRested) {

@@ -1,5 +1,6 @@
 #include "engine/data/Description.h"
 #include "engine/render/Sprite.h"
+#include "game/core/scene/GroupNames.h"
 #include "game/days/tutorials/DayTutorial.h"
 #include "game/household/needs/NeedForFire.h"
 #include "game/household/objects/Fire.h"
@@ -46,7 +47,7 @@ private:
                 break;
             case kThrowLog:
                 Mark(fireplace, Icons::kAim, 0.5F);
-                Point({"tutorial21note2", "Hold to throw"}, Offers<InterfaceInfo>(fireplace), ButtonGroups::kThrow);
+                Point({"tutorial21note2", "Hold to throw"}, Offers<InterfaceInfo>(fireplace), GroupNames::kThrowButton);
                 GoIf(!Holds<Wood>(), kAwaitLanding);
                 break;
             case kAwaitLanding:

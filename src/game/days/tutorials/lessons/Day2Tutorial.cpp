@@ -1,6 +1,7 @@
 #include "engine/data/Description.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Log.h"
+#include "game/core/scene/GroupNames.h"
 #include "game/days/tutorials/DayTutorial.h"
 #include "game/household/baby/Baby.h"
 #include "game/household/baby/BabyPowder.h"
@@ -101,7 +102,7 @@ private:
             default:
                 Reveal(3);
                 Mark(bin, Icons::kAim, 0.95F);
-                Point({"tutorial02note4"}, AimsAtBin(), ButtonGroups::kThrow);
+                Point({"tutorial02note4"}, AimsAtBin(), GroupNames::kThrowButton);
                 GoIf(!Holds<DiaperUsed>(), kTakePowder);
         }
     }

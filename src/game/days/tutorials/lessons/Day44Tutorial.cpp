@@ -1,4 +1,5 @@
 #include "engine/data/Description.h"
+#include "game/core/scene/GroupNames.h"
 #include "game/core/scene/Groups.h"
 #include "game/days/tutorials/DayTutorial.h"
 #include "game/household/needs/MomStress.h"
@@ -15,7 +16,7 @@ class Day44Tutorial : public DayTutorial {
         Force(need, kStartLevel);
     }
 
-    void Gather() override { phone = Groups::Instance().FirstOf("Telephone"); }
+    void Gather() override { phone = Groups::Instance().FirstOf(GroupNames::kTelephone); }
 
     Routine Introduce() override {
         co_await Seconds(kBeat);
@@ -25,7 +26,7 @@ class Day44Tutorial : public DayTutorial {
     void Teach() override {
         if (Holds()) {
             phone = nullptr;
-            Point({"tutorial44note2"}, true, ButtonGroups::kThrow);
+            Point({"tutorial44note2"}, true, GroupNames::kThrowButton);
         } else {
             Mark(phone, Icons::kTake, 0.5F);
             Point({"tutorial44note1"}, OffersToTake<Item>());

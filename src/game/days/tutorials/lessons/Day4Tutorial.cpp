@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Log.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/scene/GroupNames.h"
 #include "game/days/tutorials/DayTutorial.h"
 #include "game/household/baby/Baby.h"
 #include "game/household/baby/ChangingTable.h"
@@ -52,8 +53,8 @@ private:
     void Teach() override {
         switch (step) {
             case kEat:
-                ShowHint("ScaleHint");
-                HideMeanwhile("BoostersIcons");
+                ShowHint(GroupNames::kScaleHint);
+                HideMeanwhile(GroupNames::kBoostersIcons);
                 if (!hasEaten) {
                     KeepUsing(dish);
                 }
@@ -62,8 +63,8 @@ private:
                 GoIf(hasEaten, kAwaitFed);
                 break;
             case kAwaitFed:
-                ShowHint("ScaleHint");
-                HideMeanwhile("BoostersIcons");
+                ShowHint(GroupNames::kScaleHint);
+                HideMeanwhile(GroupNames::kBoostersIcons);
                 if (need->level >= kFed) {
                     need->setMarkers = true;
                     Go(kTakeBaby);

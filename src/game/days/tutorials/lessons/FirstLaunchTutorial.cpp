@@ -4,6 +4,7 @@
 #include "engine/ui/PointerListener.h"
 #include "engine/ui/Rect.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/scene/GroupNames.h"
 #include "game/days/tutorials/Cue.h"
 #include "game/days/tutorials/Finger.h"
 #include "game/days/tutorials/TutorialManager.h"
@@ -21,14 +22,15 @@ public:
 
     void Init() override {
         Log::Error("Init");
-        Show({ButtonGroups::kThrow, ButtonGroups::kPut, "ShopAndCrystals", "BtnStart"}, false);
+        Show({GroupNames::kThrowButton, GroupNames::kPutButton, GroupNames::kShopAndCrystals, GroupNames::kBtnStart},
+             false);
         Listen(Events::kItemTaked, this, &FirstLaunchTutorial::OnItemTaked);
     }
 
     Routine Job() override {
         co_await Seconds(kBeat);
-        Show({"Finger"}, false);
-        const std::vector<Ref<SceneObject>> list = *Groups::Instance().GetGroup("StartPanel");
+        Show({GroupNames::kFinger}, false);
+        const std::vector<Ref<SceneObject>> list = *Groups::Instance().GetGroup(GroupNames::kStartPanel);
         const Ref<SceneObject> panel = list.at(0);
         const Ref<Rect> startButton = list.at(1)->Get<Rect>();
         // From the start panel, the only way on is into the day.
@@ -40,10 +42,10 @@ public:
         co_await TeachWalking();
         co_await Seconds(kBeat);
 
-        Show({"BtnStart", "StartHint"}, true);
+        Show({GroupNames::kBtnStart, GroupNames::kStartHint}, true);
         startButton->Object().Add<ScaleAnimation>();
         co_await Until([panel] { return panel->IsActive(); });
-        Show({"StartHint"}, false);
+        Show({GroupNames::kStartHint}, false);
         done = true;
         StartRoutine(KeepFingerOn(startButton));
         co_await Idle();
@@ -65,12 +67,12 @@ private:
         if (const Ref<Item> item = data.As<Item>()) {
             tookPacifier = tookPacifier || visiblePacifier == &item->Object();
             // With the put button hidden, she could not get rid of it otherwise.
-            Show({ButtonGroups::kThrow}, true);
+            Show({GroupNames::kThrowButton}, true);
         }
     }
 
     Routine TeachLooking() const {
-        Show({"LookAroundHint"}, true);
+        Show({GroupNames::kLookAroundHint}, true);
         const Ref<Transform> eye = PlayerController::instance->cam->GetTransform();
         Quat last = eye->Rotation();
         float turned = 0;
@@ -78,22 +80,22 @@ private:
             co_await NextFrame();
             turned += Angle(std::exchange(last, eye->Rotation()), eye->Rotation());
         }
-        Show({"LookAroundHint"}, false);
+        Show({GroupNames::kLookAroundHint}, false);
     }
 
     static Routine TeachWalking() {
-        Show({"JoystickHint", "Rotator"}, true);
+        Show({GroupNames::kJoystickHint, GroupNames::kRotator}, true);
         const Ref<Transform> player = PlayerController::instance->GetTransform();
         const Vec3 startPos = player->Position();
         co_await Until([=] { return glm::distance(player->Position(), startPos) > kWalkDistance; });
-        Show({"JoystickHint", "Rotator"}, false);
+        Show({GroupNames::kJoystickHint, GroupNames::kRotator}, false);
     }
 
     /// The button moves while its panel pops in.
     static Routine KeepFingerOn(Ref<Rect> button) {
         while (button) {
             TutorialManager::Instance().finger->Set(button, "");
-            Show({"Finger"}, button->Object().IsActive());
+            Show({GroupNames::kFinger}, button->Object().IsActive());
             co_await NextFrame();
         }
     }

@@ -1,4 +1,5 @@
 #include "engine/data/Description.h"
+#include "game/core/scene/GroupNames.h"
 #include "game/core/scene/Groups.h"
 #include "game/days/GameController.h"
 #include "game/days/SavedProgress.h"
@@ -12,7 +13,7 @@ namespace qh {
 /// Leads the player to the shop after her first day, and makes sure that she can afford something there.
 class SecondLaunchTutorial : public Tutorial {
 public:
-    void Init() override { Groups::Instance().SetGroupState("StartHint", false); }
+    void Init() override { Groups::Instance().SetGroupState(GroupNames::kStartHint, false); }
 
     Routine Job() override {
         shop = GameController::Instance().shop;
@@ -20,25 +21,25 @@ public:
             co_await Idle();
         }
         wallet = Wallet::Crystals();
-        Groups::Instance().SetGroupState("ShopHint", true);
+        Groups::Instance().SetGroupState(GroupNames::kShopHint, true);
         wallet->Add(kPrice - wallet->Amount());
         const int am = wallet->Amount();
         std::vector<int> prices(shop->packs.size(), kPrice);
         SwapPrices(prices);
 
         co_await Until([this] { return shop->Object().IsActive(); });
-        Groups::Instance().FirstOf("ShopHint")->SetActive(false);
+        Groups::Instance().FirstOf(GroupNames::kShopHint)->SetActive(false);
         co_await Until([this, am] { return wallet->Amount() != am; });
         SavedProgress::SetLaunchStage(SavedProgress::Launch::Done);
-        Groups::Instance().SetGroupState("ShopHint", false);
+        Groups::Instance().SetGroupState(GroupNames::kShopHint, false);
         SwapPrices(prices);
         done = true;
 
         co_await Until([this] { return !shop->Object().IsActive(); });
         co_await Seconds(kTimeToAdmire);
-        Groups::Instance().SetGroupState("StartHint", true);
-        co_await Until([panel = Groups::Instance().FirstOf("StartPanel")] { return panel->IsActive(); });
-        Groups::Instance().SetGroupState("StartHint", false);
+        Groups::Instance().SetGroupState(GroupNames::kStartHint, true);
+        co_await Until([panel = Groups::Instance().FirstOf(GroupNames::kStartPanel)] { return panel->IsActive(); });
+        Groups::Instance().SetGroupState(GroupNames::kStartHint, false);
         co_await Idle();
     }
 
