@@ -20,6 +20,12 @@ TEST_F(Walking, TwoFingersWalkAndLookAtOnceInTheNaturalDirections) {
     EXPECT_NEAR(glm::length(Position()), 3, 0.3F);
 }
 
+TEST_F(Walking, ADragOnAPanelDoesNotTurnHer) {
+    Start("        - {template: templates/ui/panel.yaml, active: true}");
+    run.Drag({700, 300}, {900, 400}, 0.5F);
+    EXPECT_EQ(Walker().cam->Forward(), kForward);
+}
+
 TEST_F(Walking, SheStopsShortOfAWallAndSlidesAlongIt) {
     Start("        - {position: [0, 2, 2.5], components: {BoxCollider: {size: [50, 4, 1]}}}");
     Walker().maxDist = 0.8F;

@@ -22,12 +22,13 @@ constexpr const char* kChildGame = R"(
 - {name: Spoon, position: [3, 1, 3], layer: Interactable, components: {SphereCollider: {radius: 0.4}}}
 - name: Child
   tag: Children
+  model: models/figures/baby.glb
   position: [0, 1, 3]
   children: [{name: Cloud, children: [{name: BallPicture}]}]
   components:
     BoxCollider: {size: 1}
     InteractableItem:
-    Animator: {machine: animations/hands/arms.yaml, enabled: false}
+    Animator: {machine: animations/figures/baby.yaml}
     AudioSource:
     Children: {animator: ., colliderT: ., audioSource: .}
 - name: Mother
