@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "game/household/objects/Fire.h"
 #include "game/household/objects/Poker.h"
@@ -13,8 +15,8 @@
 namespace qh::playtest {
 namespace {
 
-constexpr float kLogRadius = 0.3F;  ///< Metres.
-constexpr float kFlightTime = 1;    ///< Seconds.
+constexpr float kLogRadius = 0.3F;   ///< Metres.
+constexpr float kFlightTime = 0.6F;  ///< Seconds.
 constexpr float kBlazing = 0.98F;
 
 Vec3 Heart(const Fire& fire) {
@@ -25,10 +27,13 @@ Vec3 Heart(const Fire& fire) {
 
 void ThrowHeldLog(Pilot& pilot) {
     const Ref<Fire> fire = Required(pilot, FindFirst<Fire>(), "fire");
-    const size_t logsBefore = fire->firewoods.size();
+    const Ref<Wood> log = mother::Held<Wood>();
     pilot.BeginAction("throw the log into the fire");
     ThrowAt(pilot, Heart(*fire), kLogRadius);
-    pilot.Expect([&] { return fire->firewoods.size() > logsBefore; }, kFlightTime, "the log to land in the fire");
+    pilot.Wait(kFlightTime);
+    if (std::ranges::find(fire->firewoods, log) == fire->firewoods.end()) {
+        pilot.Fail("it has missed the fire");
+    }
     pilot.Shot("burning log");
 }
 

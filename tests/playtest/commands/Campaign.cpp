@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "desktop/simulation/Simulation.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/World.h"
 #include "game/days/SavedProgress.h"
 #include "game/interface/economy/Wallet.h"
@@ -32,7 +35,8 @@ void SpendMorning(Pilot& pilot, int day) {
         LearnToMove(pilot);
     } else if (stage == SavedProgress::Launch::Second && day == 2) {
         VisitShop(pilot, 0);
-        pilot.Expect([] { return SavedProgress::LaunchStage() == SavedProgress::Launch::Done; }, 1, "its lesson to end");
+        pilot.Expect([] { return SavedProgress::LaunchStage() == SavedProgress::Launch::Done; }, 1,
+                     "its lesson to end");
     } else if (day % kDaysPerShopping == 0) {
         VisitShop(pilot, day / kDaysPerShopping % kShopPages);
     }
@@ -74,6 +78,8 @@ bool RunCampaign(const Options& options, int days) {
 
     const int crystals = Crystals();
     hash.Add(crystals);
+    // The run is over, so a draw changes nothing; it tells where the random stream has got to.
+    hash.Add(Random::Range(0, std::numeric_limits<int>::max()));
     run.GetEngine().Quit();
     PrintLine({{"days", daysWon}, {"crystals", crystals}, {"errors", Log::FaultCount()}, {"stateHash", hash.Text()}});
     return daysWon == days && Log::FaultCount() == 0;

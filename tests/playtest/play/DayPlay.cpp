@@ -42,7 +42,7 @@ public:
         }
         DayOutcome outcome{.gameSeconds = Time::Now() - start};
         if (!Day().completed) {
-            outcome.trouble = setbacks > 0 ? lastSetback : "the day does not end";
+            outcome.trouble = setbacks > 0 ? lastSetback : "the day does not end, with her " + pilot.Situation();
         } else if (Day().currentTask->failed) {
             outcome.result = DayOutcome::Result::Lost;
             outcome.trouble = Loss();
@@ -109,15 +109,18 @@ private:
     void TellCloseCalls() const {
         for (size_t i = 0; i < lowestLevels.size(); ++i) {
             const Need& need = *Day().currentTask->needs[i];
-            pilot.Tell(fmt::format("lowest {}{}: {:.2f}, or {:.0f} s", need.description, need.critical ? " (critical)" : "",
-                                   lowestLevels[i], lowestLevels[i] / need.speed));
+            pilot.Tell(fmt::format("lowest {}{}: {:.2f}, or {:.0f} s", need.description,
+                                   need.critical ? " (critical)" : "", lowestLevels[i], lowestLevels[i] / need.speed));
         }
     }
 
     std::string Loss() const {
         const std::vector<Ref<Need>>& needs = Day().currentTask->needs;
-        const auto spent = std::ranges::find_if(needs, [](const auto& need) { return need->critical && need->level < 0; });
-        const std::string loss = fmt::format("{} ran out", spent != needs.end() ? (*spent)->description : "a need");
+        const auto spent =
+            std::ranges::find_if(needs, [](const auto& need) { return need->critical && need->level < 0; });
+        const std::string loss =
+            fmt::format("the need \"{}\" ran out, with her {}", spent != needs.end() ? (*spent)->description : "?",
+                        effort == Effort::Idle ? "idle" : pilot.Situation());
         return lastSetback.empty() ? loss : fmt::format("{}; her last setback was {}", loss, lastSetback);
     }
 

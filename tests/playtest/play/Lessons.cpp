@@ -9,7 +9,7 @@
 #include "game/household/objects/Toilet.h"
 #include "game/household/objects/TrashBin.h"
 #include "game/household/tasks/TaskManager.h"
-#include "game/player/interfaces/InterfaceCollect.h"
+#include "game/player/interfaces/AbilityInterface.h"
 #include "game/player/interfaces/Switcher.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/skills/Buttons.h"
@@ -51,7 +51,7 @@ void ActOn(Pilot& pilot, const SceneObject& marked) {
     AimAt(pilot, *target);
     const bool isPointedOut = pilot.WaitUntil([] { return PointsAt(kActButton); }, kReactionTime);
     // A marker without a finger is a reminder of what to fetch, and says nothing of what is in her hand.
-    if (!isPointedOut && mother::Held() && !FindButton(kActButton)) {
+    if (!isPointedOut && mother::Held() && target->Get<Item>()) {
         EmptyHands(pilot);
         return;
     }

@@ -58,7 +58,7 @@ void WriteProgress(int day) {
 }
 
 void Launch(Pilot& pilot) {
-    pilot.Tell("launch");
+    pilot.BeginStep("launch the game");
     Scenes::Current().Load(0);
     if (Store::GetInt("isPolicyAgree") != 1) {
         WaitForButton(pilot, "BtnAgree", "policy");
@@ -79,7 +79,7 @@ void OpenStartPanel(Pilot& pilot) {
 }
 
 void StartDay(Pilot& pilot) {
-    pilot.Tell("start the day");
+    pilot.BeginStep("start the day");
     OpenStartPanel(pilot);
     Press(pilot, "BtnStartDay");
     pilot.Wait(kPanelMotion);
@@ -88,6 +88,7 @@ void StartDay(Pilot& pilot) {
 }
 
 void CollectReward(Pilot& pilot, Reward reward) {
+    pilot.BeginStep("collect the reward");
     WaitForButton(pilot, "BtnCollect", "day won");
     if (reward == Reward::Tripled) {
         Press(pilot, "BtnTriple");
@@ -99,6 +100,7 @@ void CollectReward(Pilot& pilot, Reward reward) {
 }
 
 void GiveUp(Pilot& pilot) {
+    pilot.BeginStep("give up the day");
     const std::string_view button = SavedProgress::CanContinue() ? "BtnNoThanks" : "BtnGiveUp";
     WaitForButton(pilot, button, "day lost");
     Press(pilot, button);

@@ -1,6 +1,7 @@
 #include "playtest/play/Planner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "game/household/baby/Toy.h"
@@ -24,8 +25,14 @@ constexpr float kSafetyMargin = 8;
 constexpr float kGlance = 0.25F;
 constexpr float kForever = std::numeric_limits<float>::max();
 
+constexpr float kDayStretch = 1.3F;  ///< By which errands make a day longer than its wishes.
+
 const TaskManager& Day() {
     return *TaskManager::Existing();
+}
+
+bool IsWishOpen() {
+    return Day().CurrentWish() && !Day().CurrentWish()->done;
 }
 
 int ActionsFor(const Wish& wish) {
@@ -48,6 +55,18 @@ float SecondsLeft(const Ref<Need>& need) {
     return !need || need.As<MomStress>() || need.As<NeedForHygien>() ? kForever : need->RemainingTime();
 }
 
+/// Seconds, counting the bonus that is still gliding in.
+float BabysPatience() {
+    const BabyMood& mood = *Day().GetNeed<BabyMood>();
+    return (mood.animate ? mood.targetLevel : mood.level) / mood.speed;
+}
+
+/// Whether its need must not be left to run out today.
+bool IsDuty(const Errand& errand) {
+    const Ref<Need> need = errand.need();
+    return need && (need->critical || errand.hampersHer);
+}
+
 }  // namespace
 
 void Planner::DoNextChore(bool isLessonRunning) {
@@ -56,13 +75,16 @@ void Planner::DoNextChore(bool isLessonRunning) {
         lastWish = wish;
         doneSinceLastWish.clear();
     }
-    const bool isWishOpen = wish && !wish->done;
-    if (const Errand* pressing = PressingErrand(isWishOpen ? SecondsFor(ActionsFor(*wish)) : 0)) {
-        Run(*pressing);
+    if (const Errand* pressing = PressingErrand(IsWishOpen() ? SecondsFor(ActionsFor(*wish)) : 0)) {
+        pressing->run(pilot);
     } else if (const Errand* welcome = WelcomeErrand(isLessonRunning ? kForever : Leisure())) {
         doneSinceLastWish.insert(welcome);
-        Run(*welcome);
-    } else if (isWishOpen) {
+        if (isLessonRunning || IsDuty(*welcome)) {
+            welcome->run(pilot);
+        } else {
+            RunWhileThereIsTime(*welcome);
+        }
+    } else if (IsWishOpen()) {
         Fulfil(*wish);
     } else {
         pilot.Wait(kGlance);
@@ -74,15 +96,27 @@ float Planner::SecondsFor(int actions) const {
 }
 
 float Planner::Leisure() const {
-    const BabyMood& mood = *Day().GetNeed<BabyMood>();
-    float left = (mood.animate ? mood.targetLevel : mood.level) / mood.speed;
+    const float fullMood = 1 / Day().GetNeed<BabyMood>()->speed;
+    float left = BabysPatience();
     float least = left;
     for (const Ref<Wish>& wish : OpenWishes()) {
         left -= SecondsFor(ActionsFor(*wish));
         least = std::min(least, left);
-        left += kWishBonus - kWishPause;
+        left = std::min(left + kWishBonus, fullMood) - kWishPause;
     }
-    return least - kSafetyMargin;
+    return least - SecondsOfDuties() - kSafetyMargin;
+}
+
+float Planner::SecondsOfDuties() const {
+    const float dayLeft = SecondsToWin() * kDayStretch;
+    float seconds = 0;
+    for (const Errand& errand : Errands()) {
+        if (IsDuty(errand) && SecondsLeft(errand.need()) < dayLeft) {
+            const float repeats = std::floor((dayLeft - SecondsLeft(errand.need())) * errand.need()->speed);
+            seconds += SecondsFor(errand.actions) * (1 + repeats);
+        }
+    }
+    return seconds;
 }
 
 float Planner::SecondsToWin() const {
@@ -95,16 +129,13 @@ float Planner::SecondsToWin() const {
 
 const Errand* Planner::PressingErrand(float delay) const {
     const Errand* pressing = nullptr;
-    float leastSpare = delay + kSafetyMargin;
+    float soonest = IsWishOpen() ? BabysPatience() : kForever;
     for (const Errand& errand : Errands()) {
-        const Ref<Need> need = errand.need();
-        if (!need || !(need->critical || errand.hampersHer)) {
-            continue;
-        }
-        const float spare = SecondsLeft(need) - SecondsFor(errand.actions);
-        if (spare < leastSpare && SecondsLeft(need) < SecondsToWin() + kSafetyMargin && errand.isDue()) {
+        const float left = IsDuty(errand) ? SecondsLeft(errand.need()) : kForever;
+        const bool cannotWait = left < delay + SecondsFor(errand.actions) + kSafetyMargin;
+        if (left < soonest && cannotWait && left < SecondsToWin() + kSafetyMargin && errand.isDue()) {
             pressing = &errand;
-            leastSpare = spare;
+            soonest = left;
         }
     }
     return pressing;
@@ -114,17 +145,16 @@ const Errand* Planner::WelcomeErrand(float leisure) const {
     const Errand* welcome = nullptr;
     for (const Errand& errand : Errands()) {
         const bool isSooner = welcome == nullptr || SecondsLeft(errand.need()) < SecondsLeft(welcome->need());
-        if (isSooner && !doneSinceLastWish.contains(&errand) && SecondsFor(errand.actions) < leisure && errand.isDue()) {
+        if (isSooner && !doneSinceLastWish.contains(&errand) && SecondsFor(errand.actions) < leisure &&
+            errand.isDue()) {
             welcome = &errand;
         }
     }
     return welcome;
 }
 
-void Planner::Run(const Errand& errand) {
-    const Ref<Need> need = errand.need();
-    const bool mayWait = !need || !(need->critical || errand.hampersHer);
-    const InterruptScope scope(pilot, [this, mayWait] { return mayWait && PressingErrand(0) != nullptr; });
+void Planner::RunWhileThereIsTime(const Errand& errand) {
+    const InterruptScope scope(pilot, [this] { return Leisure() < 0 || PressingErrand(0) != nullptr; });
     errand.run(pilot);
 }
 

@@ -27,11 +27,14 @@ private:
     float SecondsFor(int actions) const;
     /// The seconds that she can spend on other things and still meet every wish in time.
     float Leisure() const;
+    /// What the needs that must not run out will cost her before the day is over.
+    float SecondsOfDuties() const;
     float SecondsToWin() const;
-    /// The errand whose need would run out, to her harm, unless she went within `delay` seconds.
+    /// The errand whose need would run out, to her harm, if she put it off for `delay` seconds. None is more pressing
+    /// than a baby whose mood runs out sooner.
     const Errand* PressingErrand(float delay) const;
     const Errand* WelcomeErrand(float leisure) const;
-    void Run(const Errand& errand);
+    void RunWhileThereIsTime(const Errand& errand);
     void Fulfil(const Wish& wish);
 
     Pilot& pilot;

@@ -20,7 +20,8 @@ std::string FileNameOf(std::string_view caption) {
     std::string name;
     unsigned char previous = ' ';
     for (const unsigned char letter : caption) {
-        const bool beginsWord = std::isalnum(previous) == 0 || (std::islower(previous) != 0 && std::isupper(letter) != 0);
+        const bool beginsWord =
+            std::isalnum(previous) == 0 || (std::islower(previous) != 0 && std::isupper(letter) != 0);
         if (std::isalnum(letter) != 0) {
             name += beginsWord && !name.empty() ? "-" : "";
             name += static_cast<char>(std::tolower(letter));
@@ -93,14 +94,22 @@ void Pilot::Tap(Vec2 pixel) {
     Frame();
 }
 
-void Pilot::BeginAction(std::string description) {
+void Pilot::BeginStep(std::string description) {
     action = std::move(description);
     Tell(action + Whereabouts());
+}
+
+void Pilot::BeginAction(std::string description) {
+    BeginStep(std::move(description));
     Wait(manner.dawdle);
 }
 
+std::string Pilot::Situation() const {
+    return "trying to " + action + Whereabouts();
+}
+
 void Pilot::Fail(std::string_view reason) const {
-    throw Setback(fmt::format("trying to {}{}: {}", action, Whereabouts(), reason));
+    throw Setback(fmt::format("{}: {}", Situation(), reason));
 }
 
 void Pilot::Tell(std::string_view line) const {

@@ -39,7 +39,8 @@ public:
     /// Real seconds of the run, which pass in a pause too.
     static double Now();
 
-    /// Runs one frame with the thumbs as they were told. Throws an `Interruption` when `interruptedWhen` holds after it.
+    /// Runs one frame with the thumbs as they were told. Throws an `Interruption` when `interruptedWhen` holds after
+    /// it.
     void Frame();
     void Wait(float seconds);
     /// False when `condition` still does not hold after `seconds`.
@@ -48,10 +49,14 @@ public:
     void Expect(const std::function<bool()>& condition, float seconds, std::string_view expected);
     void Tap(Vec2 pixel);
 
-    /// Names the action that follows, such as "take Pacifier", and dawdles before it.
+    /// Names what follows, such as "start the day", for messages and pictures.
+    void BeginStep(std::string description);
+    /// The same for an action in the house, such as "take Pacifier", before which she dawdles.
     void BeginAction(std::string description);
     float Dawdle() const { return manner.dawdle; }
-    /// Throws a `Setback` that says what she was trying, and where.
+    /// What she is trying, and where.
+    std::string Situation() const;
+    /// Throws a `Setback` with her situation and the reason.
     [[noreturn]] void Fail(std::string_view reason) const;
     void Tell(std::string_view line) const;
 

@@ -14,9 +14,11 @@ namespace qh::playtest {
 namespace {
 
 constexpr float kUnsteadiness = 0.02F;  ///< Metres at the target.
-constexpr float kOffCentre = 0.7F;       ///< Of the way to a collider's surface.
+constexpr float kSway = 0.1F;           ///< Metres at her eye.
+constexpr float kOffCentre = 0.7F;      ///< Of the way to a collider's surface.
 
-constexpr std::array<Vec3, 7> kSamples{{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}}};
+constexpr std::array<Vec3, 7> kSamples{
+    {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}}};
 
 /// A cast that does not catch up with moved colliders leaves the physics as it is.
 CastFilter LookingOnly(bool hitsTriggers) {
@@ -44,7 +46,8 @@ Sight::Sight(const SceneObject& wanted) : target(wanted), middle(wanted.GetTrans
     std::ranges::stable_sort(volumes, std::greater(), &Volume::Capacity);
     for (const Vec3& sample : kSamples) {
         for (const Volume& volume : volumes) {
-            points.push_back(volume.center + volume.rotation * (sample * (volume.halfCore + volume.radius) * kOffCentre));
+            points.push_back(volume.center +
+                             volume.rotation * (sample * (volume.halfCore + volume.radius) * kOffCentre));
         }
     }
     if (!points.empty()) {
@@ -53,24 +56,24 @@ Sight::Sight(const SceneObject& wanted) : target(wanted), middle(wanted.GetTrans
 }
 
 bool Sight::IsPlainFrom(Vec3 eye) const {
-    return PointSeenFrom(eye, kUnsteadiness).has_value();
+    return PointSeenFrom(eye, kUnsteadiness, kSway).has_value();
 }
 
 Vec3 Sight::BestPointFrom(Vec3 eye) const {
     for (const float margin : {2 * kUnsteadiness, kUnsteadiness, kUnsteadiness / 2}) {
-        if (const std::optional<Vec3> point = PointSeenFrom(eye, margin)) {
+        if (const std::optional<Vec3> point = PointSeenFrom(eye, margin, 0)) {
             return *point;
         }
     }
     return middle;
 }
 
-std::optional<Vec3> Sight::PointSeenFrom(Vec3 eye, float margin) const {
+std::optional<Vec3> Sight::PointSeenFrom(Vec3 eye, float margin, float sway) const {
     for (const Vec3& point : points) {
         const Quat facing = LookRotation(point - eye);
-        const Vec3 right = facing * kRight * margin;
-        const Vec3 up = facing * kUp * margin;
-        const auto finds = [&](Vec3 miss) { return Finds(eye, point + miss); };
+        const Vec3 right = facing * kRight;
+        const Vec3 up = facing * kUp;
+        const auto finds = [&](Vec3 miss) { return Finds(eye + miss * sway, point + miss * margin); };
         if (std::ranges::all_of(std::array{up, -up, right, -right}, finds)) {
             return point;
         }
@@ -87,7 +90,9 @@ bool Sight::Finds(Vec3 eye, Vec3 point) const {
 }
 
 bool IsOffered(const SceneObject& target) {
-    const auto isOnTarget = [&target](const Ref<AbilityInterface>& found) { return found && &found->Object() == &target; };
+    const auto isOnTarget = [&target](const Ref<AbilityInterface>& found) {
+        return found && &found->Object() == &target;
+    };
     return std::ranges::any_of(AbilityInterfaceSearcher::Existing()->foundInterfaces, isOnTarget);
 }
 

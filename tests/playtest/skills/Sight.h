@@ -12,15 +12,15 @@ class Sight {
 public:
     explicit Sight(const SceneObject& wanted);
 
-    /// Whether she would find it from `eye` even with an unsteady aim.
+    /// Whether she would find it from `eye` even with an unsteady aim, or from a hand's width away.
     bool IsPlainFrom(Vec3 eye) const;
     /// The point that leaves her aim the most room; the middle when none is seen.
     Vec3 BestPointFrom(Vec3 eye) const;
     Vec3 Middle() const { return middle; }
 
 private:
-    /// The most central point that she finds even when she misses it by `margin` metres.
-    std::optional<Vec3> PointSeenFrom(Vec3 eye, float margin) const;
+    /// The most central point that she finds even when she misses it by `margin` and her eye is `sway` metres off.
+    std::optional<Vec3> PointSeenFrom(Vec3 eye, float margin, float sway) const;
     bool Finds(Vec3 eye, Vec3 point) const;
 
     Ref<const SceneObject> target;

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "game/household/baby/DiaperUsed.h"
+#include "game/household/needs/GuestMood.h"
+#include "game/household/needs/HusbandMood.h"
+#include "game/household/needs/MomHungry.h"
+#include "game/household/needs/MomPep.h"
+#include "game/household/needs/MomStress.h"
+#include "game/household/needs/NeedForDogFood.h"
+#include "game/household/needs/NeedForFire.h"
+#include "game/household/needs/NeedForHygien.h"
+#include "game/household/needs/NeedForPee.h"
+#include "game/household/needs/NeedForSleep.h"
+#include "game/household/objects/Dirty.h"
+#include "game/household/tasks/TaskManager.h"
+#include "playtest/chores/Chores.h"
+#include "playtest/play/DayPlay.h"
+#include "playtest/play/Lessons.h"
+#include "playtest/play/OpenHouse.h"
+#include "playtest/play/Planner.h"
+#include "playtest/skills/Buttons.h"
+#include "playtest/skills/Handling.h"
+#include "playtest/skills/Looking.h"
+#include "playtest/skills/Mother.h"
+#include "playtest/skills/Walking.h"
+#include "support/TestRun.h"
+
+namespace qh::playtest {
+namespace {
+
+/// A day of the shipped game, with its greeting closed and its lesson set up.
+class PlayedDay : public testing::Test {
+protected:
+    void Begin(int day) {
+        WriteProgress(day);
+        Launch(pilot);
+        StartDay(pilot);
+        pilot.Wait(1);
+        DismissPanels(pilot);
+        pilot.Wait(1);
+        GetReady(pilot);
+    }
+
+    TestRun run;
+    Pilot pilot{run};
+};
+
+template <class T>
+Ref<Need> Todays() {
+    return TaskManager::Instance().GetNeed<T>();
+}
+
+struct ChoreCase {
+    const char* name;
+    int day;
+    void (*chore)(Pilot&);
+    Ref<Need> (*need)();
+    float waitFirst = 0;  ///< Seconds until somebody wants it.
+};
+
+class Chore : public PlayedDay, public testing::WithParamInterface<ChoreCase> {};
+
+TEST_P(Chore, RaisesItsNeed) {
+    constexpr float kLevelBefore = 0.6F;
+    Begin(GetParam().day);
+    pilot.Wait(GetParam().waitFirst);
+    const Ref<Need> need = GetParam().need();
+    need->level = kLevelBefore;
+    pilot.Wait(0.1F);
+    ASSERT_LE(need->level, kLevelBefore);
+
+    GetParam().chore(pilot);
+
+    EXPECT_TRUE(pilot.WaitUntil([need] { return need->level > kLevelBefore + 0.1F; }, 10)) << need->level;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTouch, Chore,
+                         testing::Values(ChoreCase{"Eat", 4, Eat, Todays<MomHungry>},
+                                         ChoreCase{"UseToilet", 6, UseToilet, Todays<NeedForPee>},
+                                         ChoreCase{"WashHands", 8, WashHands, Todays<NeedForHygien>},
+                                         ChoreCase{"DrinkCoffee", 13, DrinkCoffee, Todays<MomPep>},
+                                         ChoreCase{"AddLog", 21, AddLog, Todays<NeedForFire>},
+                                         ChoreCase{"PokeFire", 21, PokeFire, Todays<NeedForFire>},
+                                         ChoreCase{"ServeCoffee", 25, ServeCoffee, Todays<HusbandMood>},
+                                         ChoreCase{"FeedDog", 32, FeedDog, Todays<NeedForDogFood>, 5},
+                                         ChoreCase{"VacuumFur", 35, VacuumFur, Todays<NeedForSleep>, 5},
+                                         ChoreCase{"SitWithGuest", 41, SitWithGuest, Todays<GuestMood>},
+                                         ChoreCase{"CalmDown", 44, CalmDown, Todays<MomStress>},
+                                         ChoreCase{"ServeCake", 48, ServeCake, Todays<GuestMood>}),
+                         [](const auto& each) { return each.param.name; });
+
+TEST_F(PlayedDay, VacuumingLeavesNoDirt) {
+    Begin(31);
+    ASSERT_TRUE(FindFirst<Dirty>());
+
+    VacuumFloor(pilot);
+
+    EXPECT_FALSE(FindFirst<Dirty>());
+}
+
+TEST_F(PlayedDay, TheOldNappyEndsInTheBin) {
+    Begin(2);
+
+    ChangeNappy(pilot);
+
+    EXPECT_TRUE(TaskManager::Instance().CurrentWish()->done);
+    EXPECT_TRUE(FindFirst<DiaperUsed>()->inBin);
+}
+
+/// The day, and how many steps of it she does before things go wrong.
+class Mishap : public PlayedDay, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(Mishap, LeavesTheDayAndItsLessonWinnable) {
+    const auto [day, steps] = GetParam();
+    Begin(day);
+    Planner planner(pilot);
+    for (int step = 0; step < steps; ++step) {
+        if (!FollowLesson(pilot)) {
+            planner.DoNextChore(true);
+        }
+    }
+
+    // She loses what she holds over the floor behind her, and picks up something useless.
+    GetReady(pilot);
+    LookRound(pilot, 170, 0);
+    if (mother::Held() && FindButton(kThrowButton)) {
+        Throw(pilot);
+    }
+    Take(pilot, *run.Get<Item>("Telephone"));
+
+    const DayOutcome outcome = PlayDay(pilot);
+    EXPECT_EQ(outcome.result, DayOutcome::Result::Won) << outcome.trouble;
+    EXPECT_TRUE(outcome.lessonDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTouch, Mishap, testing::Combine(testing::Values(2, 3, 4, 13), testing::Values(1, 3)));
+
+}  // namespace
+}  // namespace qh::playtest
