@@ -70,8 +70,10 @@ bool Clicker::PointerOverUI() {
 void Clicker::Press() {
     startPoint = Input::PointerPosition();
     FindElementsAt(startPoint, elements);
-    const bool skipThisTap =
-        std::ranges::any_of(elements, [this](Ref<SceneObject> element) { return Contains(blockers2, element); });
+    // A press on a panel counts too: by the time the finger lifts, the panel may have closed.
+    const bool skipThisTap = std::ranges::any_of(elements, [this](Ref<SceneObject> element) {
+        return Contains(blockers2, element) || !Contains(skip, element);
+    });
     down = !std::exchange(drop, false) && !skipThisTap;
 }
 
