@@ -75,6 +75,12 @@ void AddMonkey(CLI::App& app, const Options& options, bool& succeeded) {
     command->callback([minutes, &options, &succeeded] { succeeded = RunMonkey(options, minutes->as<double>()); });
 }
 
+void AddBench(CLI::App& app, const Options& options, bool& succeeded) {
+    CLI::App* command = app.add_subcommand("bench", "Measure the speed and the memory of the busiest day");
+    const CLI::Option* brief = command->add_flag("--brief", "Take too few samples to trust the figures");
+    command->callback([brief, &options, &succeeded] { succeeded = RunBench(options, brief->count() > 0); });
+}
+
 int Main(int argumentCount, char** arguments) {
     Options options;
     bool succeeded = false;
@@ -84,6 +90,7 @@ int Main(int argumentCount, char** arguments) {
     AddDay(app, options, succeeded);
     AddCampaign(app, options, succeeded);
     AddMonkey(app, options, succeeded);
+    AddBench(app, options, succeeded);
     CLI11_PARSE(app, argumentCount, arguments);
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

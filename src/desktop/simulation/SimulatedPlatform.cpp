@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <GLES3/gl3.h>
+
 #include "desktop/window/Window.h"
 #include "engine/render/gl/Target.h"
 
@@ -40,6 +42,10 @@ void SimulatedPlatform::SetDrawing(bool drawing) {
         throw std::logic_error("This simulation was started without graphics");
     }
     screen.drawsThisFrame = drawing;
+}
+
+void SimulatedPlatform::FinishDrawing() {
+    glFinish();
 }
 
 void SimulatedPlatform::SaveScreenshot(const std::string& path) const {

@@ -25,6 +25,8 @@ public:
     void SetGraphicsMegabytes(int megabytes) { screen.graphicsMegabytes = megabytes; }
     /// Whether the coming frames are drawn. Drawing needs graphics.
     void SetDrawing(bool drawing);
+    /// Waits for the last pixel, which the graphics driver works on after a frame has returned.
+    static void FinishDrawing();
     /// Writes the last frame that was drawn as a PNG.
     void SaveScreenshot(const std::string& path) const;
 

@@ -34,7 +34,7 @@ void Simulation::Restart() {
 
 void Simulation::Step(int frames, float frameSeconds) {
     for (int frame = 0; frame < frames; ++frame) {
-        engine->Tick(frameSeconds);
+        RunFrame(frameSeconds);
         FrameEnded();
     }
 }

@@ -53,6 +53,8 @@ public:
     void Screenshot(const std::string& path);
 
 protected:
+    /// Every frame goes through here.
+    virtual void RunFrame(float seconds) { engine->Tick(seconds); }
     /// Runs in `Restart`, between the quit and the end of the old engine.
     virtual void RunEnding() {}
     /// Runs after every frame, when all that it wrote has been saved.

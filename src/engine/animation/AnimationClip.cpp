@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/data/SceneLoader.h"
 #include "engine/data/Text.h"
 #include "engine/data/Values.h"
 #include "engine/render/model/Model.h"
@@ -73,13 +74,8 @@ template <class Member>
 const Member& MemberNamed(const DataNode& node, std::string_view path,
                           std::vector<std::unique_ptr<Member>> Members::*list) {
     const auto [componentName, memberName] = SplitAt(path, '.');
-    const ComponentType* type = ComponentType::Named(componentName);
     std::vector<std::string_view> known;
-    if (type == nullptr) {
-        std::ranges::transform(ComponentType::All(), std::back_inserter(known), &ComponentType::name);
-        node.Fail(UnknownName("component", componentName, known));
-    }
-    for (const auto& member : type->members.*list) {
+    for (const auto& member : ComponentTypeAt(node, componentName).members.*list) {
         if (member->name == memberName) {
             return *member;
         }

@@ -131,13 +131,13 @@ void Animator::PlayLayer(const StateMachine::Layer& layer, Fader& fader, float s
         }
         const AnimationClip& first = mixer.Clip(state.clips.front());
         const AnimationClip& second = mixer.Clip(state.clips.back());
-        const float blend = Clamp01(ValueOr(state.blendBy, 0));
+        const float blend = Saturate(ValueOr(state.blendBy, 0));
         const double before = playing.rounds;
         playing.rounds += played / Lerp(first.length, second.length, blend);
         if (&playing == &fader.Current()) {
             Pass(blend < kEvenBlend ? first : second, before, playing.rounds);
         }
-        const float weight = playing.weight * Clamp01(ValueOr(layer.weightBy, 1));
+        const float weight = playing.weight * Saturate(ValueOr(layer.weightBy, 1));
         mixer.Add(state.clips.front(), playing.rounds, weight * (1 - blend));
         mixer.Add(state.clips.back(), playing.rounds, weight * blend);
     }

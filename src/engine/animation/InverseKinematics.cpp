@@ -28,7 +28,7 @@ Vec3 MiddleJoint(Vec3 root, Vec3 goal, float upperLength, float lowerLength, Vec
         Clamp(glm::distance(root, goal), std::abs(upperLength - lowerLength) + kTiny, upperLength + lowerLength);
     const float along = (span * span + upperLength * upperLength - lowerLength * lowerLength) / (2 * span);
     const float aside = std::sqrt(std::max(upperLength * upperLength - along * along, 0.0F));
-    return root + heading * along + Normalized(ProjectOnPlane(bend, heading)) * aside;
+    return root + heading * along + Normalized(AlongPlane(bend, heading)) * aside;
 }
 
 }  // namespace
@@ -100,15 +100,16 @@ void InverseKinematics::Reach(Chain& chain, const LimbGoal& goal, Vec3 usualBend
         const Vec3 upperBone = lower.Position() - root;
         const Vec3 animatedHeading = Normalized(end.Position() - root);
         const Vec3 animatedBend =
-            FromToRotation(animatedHeading, wanted - root) * ProjectOnPlane(upperBone, animatedHeading);
-        Vec3 bend = animatedBend + usualBend * (kUsualBendPull * glm::length(upperBone) * Clamp01(goal.positionWeight));
+            RotationBetween(animatedHeading, wanted - root) * AlongPlane(upperBone, animatedHeading);
+        Vec3 bend =
+            animatedBend + usualBend * (kUsualBendPull * glm::length(upperBone) * Saturate(goal.positionWeight));
         if (goal.bendHint) {
             bend = Lerp(Normalized(bend), Normalized(goal.bendHint->Position() - root), goal.positionWeight);
         }
         const Vec3 middle =
             MiddleJoint(root, wanted, glm::length(upperBone), glm::distance(lower.Position(), end.Position()), bend);
-        chain.upper.Turn(FromToRotation(upperBone, middle - root) * upper.Rotation());
-        chain.lower.Turn(FromToRotation(end.Position() - lower.Position(), wanted - lower.Position()) *
+        chain.upper.Turn(RotationBetween(upperBone, middle - root) * upper.Rotation());
+        chain.lower.Turn(RotationBetween(end.Position() - lower.Position(), wanted - lower.Position()) *
                          lower.Rotation());
     }
     chain.end.Turn(Slerp(end.Rotation(), wantedRotation, goal.rotationWeight));
@@ -120,8 +121,8 @@ void InverseKinematics::Look() {
     }
     const Vec3 current = head.transform->DirectionToWorld(gaze);
     const Vec3 wanted = lookTarget->Position() - head.transform->Position();
-    const float share = Clamp01(lookWeight) * kWidestLook / std::max(Angle(current, wanted), kWidestLook);
-    head.Turn(Slerp(kNoRotation, FromToRotation(current, wanted), share) * head.transform->Rotation());
+    const float share = Saturate(lookWeight) * kWidestLook / std::max(Angle(current, wanted), kWidestLook);
+    head.Turn(Slerp(kNoRotation, RotationBetween(current, wanted), share) * head.transform->Rotation());
 }
 
 void InverseKinematics::Bone::Restore() {

@@ -142,7 +142,7 @@ Vec4 Mixer::Read(const Slot& slot) {
         case TrackChannel::Scale:
             return {transform.LocalScale(), 0};
         case TrackChannel::Active:
-            return Vec4(static_cast<float>(slot.object->IsActiveSelf()));
+            return Vec4(static_cast<float>(slot.object->IsSwitchedOn()));
         case TrackChannel::Field:
             break;
     }

@@ -5,13 +5,13 @@
 
 #include <vorbis/vorbisfile.h>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/data/LoadError.h"
 
 namespace qh {
 
 struct Decoder::Stream {
-    explicit Stream(const AudioClip& clip) {
+    explicit Stream(const SoundClip& clip) {
         // Opened for reading, the memory is never written to.
         std::FILE* bytes = fmemopen(const_cast<char*>(clip.encoded.data()), clip.encoded.size(), "rb");
         if (bytes == nullptr) {
@@ -29,7 +29,7 @@ struct Decoder::Stream {
     OggVorbis_File file{};
 };
 
-Decoder::Decoder(const AudioClip& clip) : stream(std::make_unique<Stream>(clip)) {
+Decoder::Decoder(const SoundClip& clip) : stream(std::make_unique<Stream>(clip)) {
     if (Channels() > 2 || ov_streams(&stream->file) != 1 || Seconds() <= 0) {
         throw LoadError(clip.name + ": a sound must be one mono or stereo stream, and not empty");
     }

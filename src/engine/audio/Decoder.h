@@ -6,13 +6,13 @@
 
 namespace qh {
 
-struct AudioClip;
+struct SoundClip;
 
 /// Turns a clip into 16-bit samples, a piece at a time. The clip must outlive it.
 class Decoder {
 public:
     /// Reads only the headers. Throws `LoadError` for anything but mono or stereo Ogg Vorbis with some sound in it.
-    explicit Decoder(const AudioClip& clip);
+    explicit Decoder(const SoundClip& clip);
     ~Decoder();
 
     int Channels() const;

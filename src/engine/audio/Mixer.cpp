@@ -52,20 +52,20 @@ Mixer::Mixer() : device(OpenDevice(Platform::Current())) {}
 
 Mixer::~Mixer() = default;
 
-void Mixer::StopClipOf(const AudioSource& source) {
+void Mixer::StopClipOf(const SoundSource& source) {
     std::erase_if(playbacks, [&source](const Playback& each) { return each.source == &source && !each.isOneShot; });
 }
 
-void Mixer::StopAllOf(const AudioSource& source) {
+void Mixer::StopAllOf(const SoundSource& source) {
     std::erase_if(playbacks, [&source](const Playback& each) { return each.source == &source; });
 }
 
-bool Mixer::IsPlaying(const AudioSource& source) const {
+bool Mixer::IsPlaying(const SoundSource& source) const {
     return std::ranges::any_of(playbacks,
                                [&source](const Playback& each) { return each.source == &source && !each.IsOver(); });
 }
 
-float Mixer::PositionOf(const AudioSource& source) const {
+float Mixer::PositionOf(const SoundSource& source) const {
     const auto found = std::ranges::find_if(playbacks, [&source](const Playback& each) {
         return each.source == &source && !each.isOneShot && !each.IsOver();
     });
@@ -88,12 +88,12 @@ void Mixer::Update(float realSeconds) {
 }
 
 void Mixer::Sound(Playback& playback) const {
-    const AudioSource& source = *playback.source;
-    float gain = source.mute ? 0 : volume * Clamp01(source.volume) * std::max(playback.volume, 0.0F);
+    const SoundSource& source = *playback.source;
+    float gain = source.mute ? 0 : volume * Saturate(source.volume) * std::max(playback.volume, 0.0F);
     float pan = 0;
     if (source.fadesWithDistance && ears) {
         const Vec3 offset = ears->DirectionToLocal(source.GetTransform().Position() - ears->Position());
-        const float closeness = 1 - InverseLerp(source.nearDistance, source.farDistance, glm::length(offset));
+        const float closeness = 1 - FractionBetween(source.nearDistance, source.farDistance, glm::length(offset));
         gain *= closeness * closeness;
         pan = Normalized(offset).x;
     }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 
 namespace qh {
 
@@ -14,8 +14,8 @@ class Voice;
 struct Playback {
     bool IsOver() const { return position >= clip->length; }
 
-    Ref<AudioSource> source;
-    Asset<AudioClip> clip;
+    Ref<SoundSource> source;
+    Asset<SoundClip> clip;
     double position = 0;  ///< Seconds.
     float volume = 1;     ///< On top of the source's.
     bool isOneShot = false;
@@ -34,10 +34,10 @@ public:
 
     void Start(Playback playback) { playbacks.push_back(std::move(playback)); }
     /// Leaves the source's one-shots alone.
-    void StopClipOf(const AudioSource& source);
-    void StopAllOf(const AudioSource& source);
-    bool IsPlaying(const AudioSource& source) const;
-    float PositionOf(const AudioSource& source) const;
+    void StopClipOf(const SoundSource& source);
+    void StopAllOf(const SoundSource& source);
+    bool IsPlaying(const SoundSource& source) const;
+    float PositionOf(const SoundSource& source) const;
 
     /// Runs at the end of each frame, so a sound is first heard at the volume that the frame left it with.
     void Update(float realSeconds);

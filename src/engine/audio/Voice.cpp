@@ -16,7 +16,7 @@ int Query(ALuint source, ALenum property) {
 
 }  // namespace
 
-Voice::Voice(const AudioClip& clip, double startSeconds) : decoder(clip) {
+Voice::Voice(const SoundClip& clip, double startSeconds) : decoder(clip) {
     if (startSeconds > 0) {
         decoder.Seek(startSeconds);
     }

@@ -9,7 +9,7 @@ namespace qh {
 /// One clip streaming to the sound device, decoded a little ahead of what is heard. The clip must outlive it.
 class Voice {
 public:
-    Voice(const AudioClip& clip, double startSeconds);
+    Voice(const SoundClip& clip, double startSeconds);
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();

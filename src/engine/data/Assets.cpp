@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/data/LoadError.h"
+#include "engine/store/Files.h"
 
 namespace qh {
 namespace {
@@ -36,15 +36,11 @@ std::string ContentPath(const std::string& name) {
 }
 
 std::string ReadContent(const std::string& name) {
-    const std::string path = ContentPath(name);
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    std::string bytes(error ? 0 : size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (error || !file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    std::optional<std::string> bytes = ReadFile(ContentPath(name));
+    if (!bytes) {
         throw LoadError(name + ": cannot be read");
     }
-    return bytes;
+    return std::move(*bytes);
 }
 
 std::vector<std::string> ListContent(const std::string& folder, std::string_view ending) {

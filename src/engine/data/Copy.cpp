@@ -28,7 +28,7 @@ private:
         copies.Add(pose, copy.GetTransform());
         copy.tag = original.tag;
         copy.layer = original.layer;
-        copy.SetActive(original.IsActiveSelf());
+        copy.SetActive(original.IsSwitchedOn());
         copy.GetTransform().SetLocalPose(pose.LocalPosition(), pose.LocalRotation());
         copy.GetTransform().SetLocalScale(pose.LocalScale());
         for (const auto& component : original.Components()) {

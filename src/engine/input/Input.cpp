@@ -25,7 +25,7 @@ float EitherHeld(Key letter, Key arrow) {
 }
 
 float KeysOrStick(float keys, float tilt) {
-    return keys != 0 ? keys : Sign(tilt) * InverseLerp(kDeadZone, 1, std::abs(tilt));
+    return keys != 0 ? keys : Sign(tilt) * FractionBetween(kDeadZone, 1, std::abs(tilt));
 }
 
 }  // namespace
@@ -68,10 +68,6 @@ bool Input::KeyWentDown(Key key) {
 
 bool Input::KeyWentUp(Key key) {
     return !KeyHeld(key) && WasHeld(key);
-}
-
-bool Input::HasAxis(std::string_view name) {
-    return name == kHorizontal || name == kVertical;
 }
 
 float Input::Axis(std::string_view name) {

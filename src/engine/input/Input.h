@@ -41,9 +41,7 @@ public:
     static bool KeyWentDown(Key key);
     static bool KeyWentUp(Key key);
 
-    /// "Horizontal" and "Vertical" follow WASD, the arrow keys and the pad's stick.
-    static bool HasAxis(std::string_view name);
-    /// -1..1; 0 for any other name.
+    /// "Horizontal" and "Vertical" follow WASD, the arrow keys and the pad's stick: -1..1. Any other name gives 0.
     static float Axis(std::string_view name);
 
     /// Asks the window to hide the cursor and keep it inside.

@@ -35,28 +35,28 @@ Vec3 AnyPerpendicular(Vec3 direction) {
 
 }  // namespace
 
-float InverseLerp(float from, float to, float value) {
-    return from == to ? 0 : Clamp01((value - from) / (to - from));
+float FractionBetween(float from, float to, float value) {
+    return from == to ? 0 : Saturate((value - from) / (to - from));
 }
 
-bool Approximately(float a, float b) {
+bool NearlyEqual(float a, float b) {
     return std::abs(a - b) <= std::max(1e-6F * std::max(std::abs(a), std::abs(b)), 1e-9F);
 }
 
-float MoveTowards(float from, float to, float maxStep) {
+float StepTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
+Vec3 StepTowards(Vec3 from, Vec3 to, float maxStep) {
     const float distance = glm::distance(from, to);
     return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
+float SpringTowards(float from, float to, float& velocity, float smoothTime, float deltaTime) {
     return Damped(from, to, velocity, smoothTime, deltaTime);
 }
 
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime) {
+Vec3 SpringTowards(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime) {
     return Damped(from, to, velocity, smoothTime, deltaTime);
 }
 
@@ -72,7 +72,7 @@ Vec2 ClampLength(Vec2 vector, float maxLength) {
     return glm::length(vector) > maxLength ? Normalized(vector) * maxLength : vector;
 }
 
-Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal) {
+Vec3 AlongPlane(Vec3 vector, Vec3 normal) {
     const Vec3 unit = Normalized(normal);
     return vector - unit * glm::dot(vector, unit);
 }
@@ -106,19 +106,19 @@ Quat AngleAxis(float degrees, Vec3 axis) {
     return unit == Vec3(0) ? kNoRotation : glm::angleAxis(Radians(degrees), unit);
 }
 
-Quat LookRotation(Vec3 forward, Vec3 up) {
+Quat RotationFacing(Vec3 forward, Vec3 up) {
     const Vec3 z = Normalized(forward);
     if (z == Vec3(0)) {
         return kNoRotation;
     }
     const Vec3 x = Normalized(glm::cross(up, z));
     if (x == Vec3(0)) {
-        return FromToRotation(kForward, z);
+        return RotationBetween(kForward, z);
     }
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
-Quat FromToRotation(Vec3 from, Vec3 to) {
+Quat RotationBetween(Vec3 from, Vec3 to) {
     const Vec3 start = Normalized(from);
     const Vec3 end = Normalized(to);
     const float cosine = glm::dot(start, end);
@@ -129,12 +129,12 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
 }
 
 Quat Lerp(const Quat& from, const Quat& to, float fraction) {
-    const float share = Clamp01(fraction);
+    const float share = Saturate(fraction);
     return glm::normalize(from * (1 - share) + to * (share * Sign(glm::dot(from, to))));
 }
 
 Quat Slerp(const Quat& from, const Quat& to, float fraction) {
-    return glm::normalize(glm::slerp(from, to, Clamp01(fraction)));
+    return glm::normalize(glm::slerp(from, to, Saturate(fraction)));
 }
 
 float Angle(Quat a, Quat b) {

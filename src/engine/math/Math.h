@@ -41,7 +41,7 @@ constexpr float Clamp(float value, float low, float high) {
     return value > high ? high : value;
 }
 
-constexpr float Clamp01(float value) {
+constexpr float Saturate(float value) {
     return Clamp(value, 0, 1);
 }
 
@@ -53,28 +53,28 @@ constexpr float Sign(float value) {
 /// The fraction is clamped to 0..1, here and in every other interpolation.
 template <class T>
 constexpr T Lerp(const T& from, const T& to, float fraction) {
-    return from + (to - from) * Clamp01(fraction);
+    return from + (to - from) * Saturate(fraction);
 }
 
 constexpr float Lerp(float from, float to, float fraction) {
-    return from + (to - from) * Clamp01(fraction);
+    return from + (to - from) * Saturate(fraction);
 }
 
 /// Where `value` lies between the two ends, 0..1; 0 when they are equal.
-float InverseLerp(float from, float to, float value);
-bool Approximately(float a, float b);
-float MoveTowards(float from, float to, float maxStep);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
+float FractionBetween(float from, float to, float value);
+bool NearlyEqual(float a, float b);
+float StepTowards(float from, float to, float maxStep);
+Vec3 StepTowards(Vec3 from, Vec3 to, float maxStep);
 
 /// Critically damped approach that takes about `smoothTime` seconds. `velocity` carries the state between calls.
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);
+float SpringTowards(float from, float to, float& velocity, float smoothTime, float deltaTime);
+Vec3 SpringTowards(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);
 
 /// Zero stays zero.
 Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
 Vec2 ClampLength(Vec2 vector, float maxLength);
-Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal);
+Vec3 AlongPlane(Vec3 vector, Vec3 normal);
 float Angle(Vec3 a, Vec3 b);
 
 /// The vector without its vertical part.
@@ -89,9 +89,9 @@ Quat Euler(float x, float y, float z);
 Vec3 EulerAngles(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 /// Turns the z axis to `forward` and the y axis towards `up`; no rotation for a zero `forward`.
-Quat LookRotation(Vec3 forward, Vec3 up = kUp);
+Quat RotationFacing(Vec3 forward, Vec3 up = kUp);
 /// The shortest turn that takes one direction to the other.
-Quat FromToRotation(Vec3 from, Vec3 to);
+Quat RotationBetween(Vec3 from, Vec3 to);
 /// Normalised linear interpolation, the short way round.
 Quat Lerp(const Quat& from, const Quat& to, float fraction);
 Quat Slerp(const Quat& from, const Quat& to, float fraction);

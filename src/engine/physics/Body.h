@@ -30,7 +30,6 @@ public:
     /// A change also halts the body.
     void SetKinematic(bool value);
     bool IsAsleep() const;
-    float Mass() const { return mass; }
 
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);

@@ -62,11 +62,6 @@ Volume Collider::WorldVolume() const {
     return ScaledVolume(glm::abs(transform.WorldScale())).Placed(transform.PointToWorld(center), transform.Rotation());
 }
 
-Vec3 Collider::ClosestPoint(Vec3 point) const {
-    const Gap gap = WorldVolume().GapTo(point);
-    return gap.distance > 0 ? gap.point : point;
-}
-
 void Collider::Changed() {
     if (ShapeInWorld() != nullptr) {
         physics::PhysicsWorld::Current().space.Reconsider(*shape);
@@ -92,11 +87,6 @@ Volume BoxCollider::ScaledVolume(Vec3 scale) const {
 
 void SphereCollider::Describe(Description<SphereCollider>& sphere) {
     sphere.Base<Collider>().Field("radius", &SphereCollider::radius);
-}
-
-void SphereCollider::SetRadius(float value) {
-    radius = value;
-    Changed();
 }
 
 Volume SphereCollider::ScaledVolume(Vec3 scale) const {

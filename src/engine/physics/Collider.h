@@ -42,9 +42,7 @@ public:
     /// Empty for scenery.
     Ref<Body> AttachedBody() const;
     Volume WorldVolume() const;
-    WorldBounds Bounds() const { return WorldVolume().Bounds(); }
-    /// The point itself when it lies inside.
-    Vec3 ClosestPoint(Vec3 point) const;
+    qh::Bounds Bounds() const { return WorldVolume().Bounds(); }
 
 protected:
     /// Around the origin, stretched by `scale`, whose parts are not negative.
@@ -82,7 +80,6 @@ public:
     static void Describe(Description<SphereCollider>& sphere);
 
     float Radius() const { return radius; }
-    void SetRadius(float value);
 
 private:
     Volume ScaledVolume(Vec3 scale) const override;

@@ -84,7 +84,7 @@ Volume Volume::Sphere(Vec3 middle, float sphereRadius) {
 Volume Volume::Capsule(Vec3 from, Vec3 to, float capsuleRadius) {
     Volume capsule = Sphere((from + to) * 0.5F, capsuleRadius);
     if (from != to) {
-        capsule.rotation = FromToRotation(kUp, to - from);
+        capsule.rotation = RotationBetween(kUp, to - from);
         capsule.halfCore.y = glm::distance(from, to) / 2;
     }
     return capsule;
@@ -95,7 +95,7 @@ float Volume::Capacity() const {
     return size.x * size.y * size.z;
 }
 
-WorldBounds Volume::Bounds() const {
+Bounds Volume::Bounds() const {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     const Vec3 reach =
         glm::abs(axes[0]) * halfCore.x + glm::abs(axes[1]) * halfCore.y + glm::abs(axes[2]) * halfCore.z + radius;

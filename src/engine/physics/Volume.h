@@ -2,19 +2,9 @@
 
 #include <optional>
 
-#include "engine/math/Math.h"
+#include "engine/math/Bounds.h"
 
 namespace qh {
-
-/// A box along the world's axes.
-struct WorldBounds {
-    Vec3 min;
-    Vec3 max;
-
-    WorldBounds Grown(float margin) const { return {min - margin, max + margin}; }
-    Vec3 Center() const { return (min + max) * 0.5F; }
-    Vec3 Size() const { return max - min; }
-};
 
 /// How far something is from a volume.
 struct Gap {
@@ -38,7 +28,7 @@ struct Volume {
 
     bool IsBox() const { return radius == 0; }
     float Capacity() const;
-    WorldBounds Bounds() const;
+    qh::Bounds Bounds() const;
     /// This volume, given in the space of something at that pose, in the space around it.
     Volume Placed(Vec3 position, Quat turn) const;
     Volume Shifted(Vec3 offset) const { return {center + offset, rotation, halfCore, radius}; }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kReach = 2.5F;     ///< Metres of height at which it has faded away.
 constexpr float kHeadroom = 0.1F;  ///< Metres, so that the ray does not start inside what the thing stands on.
-constexpr float kLift = 0.013F;    ///< Metres; clears the rugs.
+constexpr float kLift = 0.013F;    ///< Metres; clears what lies flat on the ground without a collider.
 constexpr Color kShade{0.42F, 0.2F, 0.15F};
 
 }  // namespace
@@ -34,8 +34,8 @@ void BlobShadow::Draw(FrameBuilder& frame) {
     if (ground == nullptr) {
         return;
     }
-    const float height = InverseLerp(size, kReach, ground->distance);
-    const Quat tilt = FromToRotation(kUp, ground->normal);
+    const float height = FractionBetween(size, kReach, ground->distance);
+    const Quat tilt = RotationBetween(kUp, ground->normal);
     QuadDraw& quad = frame.List().groundShadows.emplace_back();
     quad.center = ground->point + ground->normal * kLift;
     quad.right = tilt * kRight * (size * (1 + height));

@@ -58,7 +58,7 @@ View Camera::CurrentView() const {
 
 View Camera::DrawnView(Vec2 screenSize) const {
     const Mat4 pose = GetTransform().DrawnMatrix();
-    return {pose[3], LookRotation(pose[2], pose[1]), {fieldOfView, nearPlane, farPlane}, screenSize};
+    return {pose[3], RotationFacing(pose[2], pose[1]), {fieldOfView, nearPlane, farPlane}, screenSize};
 }
 
 }  // namespace qh

@@ -15,16 +15,11 @@ constexpr std::array<std::string_view, 5> kShadingNames{"lit", "skin", "baked", 
 Material FromMap(const DataNode& map) {
     map.AllowOnly({"shading", "color", "gloss", "transparent", "twoSided", "texture"});
     Material material;
-    const auto read = [&map](std::string_view key, auto& value) {
-        if (const DataNode* entry = map.Find(key)) {
-            ReadValue(*entry, value);
-        }
-    };
-    read("color", material.color);
-    read("gloss", material.gloss);
-    read("transparent", material.transparent);
-    read("twoSided", material.twoSided);
-    read("texture", material.texture);
+    ReadIfGiven(map, "color", material.color);
+    ReadIfGiven(map, "gloss", material.gloss);
+    ReadIfGiven(map, "transparent", material.transparent);
+    ReadIfGiven(map, "twoSided", material.twoSided);
+    ReadIfGiven(map, "texture", material.texture);
     if (const DataNode* shading = map.Find("shading")) {
         material.shading = static_cast<Shading>(ReadChoice(*shading, kShadingNames));
     }

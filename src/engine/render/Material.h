@@ -23,7 +23,7 @@ enum class Shading : std::uint8_t {
 /// Throws LoadError for an unknown name.
 Shading ShadingNamed(std::string_view name);
 
-/// How a surface looks, before the tint and the dirt of the renderer that shows it.
+/// How a surface looks, before the tint and the dirt of the visual that shows it.
 struct Material {
     /// From a file such as "materials/skin/tan.yaml", or from a model: "models/doll.glb#Skin".
     static Material Load(const std::string& name);

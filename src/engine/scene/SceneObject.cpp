@@ -27,8 +27,8 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetActive(bool value) {
-    if (activeSelf != value) {
-        activeSelf = value;
+    if (switchedOn != value) {
+        switchedOn = value;
         RefreshState();
     }
 }
@@ -61,7 +61,7 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
     });
 }
 
-void SceneObject::SetSiblingIndex(size_t index) {
+void SceneObject::MoveAmongSiblings(size_t index) {
     auto& siblings = Siblings();
     std::erase(siblings, this);
     siblings.emplace(siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size())), this);
@@ -123,7 +123,7 @@ void SceneObject::RefreshState() {
 void SceneObject::InheritFlags() {
     const bool nowDormant = dormantSelf || (parent && parent->dormant);
     const bool nowEnding = endingSelf || (parent && parent->ending);
-    const bool nowActive = activeSelf && !nowDormant && (!parent || parent->active);
+    const bool nowActive = switchedOn && !nowDormant && (!parent || parent->active);
     if (nowActive == active && nowDormant == dormant && nowEnding == ending) {
         return;
     }

@@ -29,7 +29,7 @@ public:
     /// Whether the object and all above it are shown. A template is never active.
     bool IsActive() const { return active; }
     /// The object's own switch, whatever its parents say.
-    bool IsActiveSelf() const { return activeSelf; }
+    bool IsSwitchedOn() const { return switchedOn; }
     void SetActive(bool value);
     /// Whether it will be destroyed at the end of this frame.
     bool IsEnding() const { return ending; }
@@ -42,7 +42,7 @@ public:
     void SetParent(Ref<SceneObject> newParent, Keep keep = Keep::WorldPose);
     const std::vector<Ref<SceneObject>>& Children() const { return children; }
     /// Moves it among its siblings; an index past the end means last.
-    void SetSiblingIndex(size_t index);
+    void MoveAmongSiblings(size_t index);
     /// Whether it is `ancestor` or hangs below it.
     bool IsWithin(const SceneObject& ancestor) const;
     /// The shallowest object of that name below this one, hidden or not.
@@ -90,7 +90,7 @@ public:
     Ref<T> GetInChildren(Hidden hidden = Hidden::Skip) const {
         Ref<T> found = Get<T>();
         for (size_t i = 0; !found && i < children.size(); ++i) {
-            if (hidden == Hidden::Include || children[i]->activeSelf) {
+            if (hidden == Hidden::Include || children[i]->switchedOn) {
                 found = children[i]->GetInChildren<T>(hidden);
             }
         }
@@ -109,7 +109,7 @@ public:
     void ForEachWithin(Hidden hidden, const Visit& visit) const {
         visit(const_cast<SceneObject&>(*this));
         for (const Ref<SceneObject>& child : children) {
-            if (hidden == Hidden::Include || child->activeSelf) {
+            if (hidden == Hidden::Include || child->switchedOn) {
                 child->ForEachWithin(hidden, visit);
             }
         }
@@ -136,7 +136,7 @@ private:
     std::vector<Ref<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
     size_t storageIndex = 0;
-    bool activeSelf = true;
+    bool switchedOn = true;
     bool dormantSelf = false;
     bool endingSelf = false;
     bool active = false;

@@ -37,7 +37,7 @@ void Button::PointerClicked(const PointerEvent& /*event*/) {
 }
 
 float Button::PressDepth() const {
-    return pressed ? 1 : Clamp01(static_cast<float>(1 - (Time::RealNow() - releasedAt) / kSpringBack));
+    return pressed ? 1 : Saturate(static_cast<float>(1 - (Time::RealNow() - releasedAt) / kSpringBack));
 }
 
 void Button::Clicked() {

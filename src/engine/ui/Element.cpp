@@ -15,7 +15,7 @@ Box Element::CurrentBoxOf(const SceneObject& object) {
 }
 
 bool Element::IsShownWithParent(const SceneObject& child) {
-    return child.IsActiveSelf() && FindPart<Canvas>(child) == nullptr;
+    return child.IsSwitchedOn() && FindPart<Canvas>(child) == nullptr;
 }
 
 }  // namespace qh

@@ -19,7 +19,7 @@ bool Matters(Vec2 correction) {
 }
 
 Rect* LinedUpRect(const SceneObject& child) {
-    return child.IsActiveSelf() && !child.IsEnding() ? FindPart<Rect>(child) : nullptr;
+    return child.IsSwitchedOn() && !child.IsEnding() ? FindPart<Rect>(child) : nullptr;
 }
 
 int PerLine(const Layout& layout) {
@@ -68,7 +68,7 @@ void LayoutPass::Arrange(const SceneObject& object, const std::optional<Box>& pa
 
 void LayoutPass::ArrangeChildren(const SceneObject& object, const std::optional<Box>& box, Hidden hidden) {
     for (const Ref<SceneObject>& child : object.Children()) {
-        if (child->IsActiveSelf() || hidden == Hidden::Include) {
+        if (child->IsSwitchedOn() || hidden == Hidden::Include) {
             Arrange(*child, box, hidden);
         }
     }

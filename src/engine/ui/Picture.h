@@ -23,7 +23,7 @@ public:
     static void Describe(Description<Picture>& picture);
 
     /// The share that is shown, 0..1.
-    float Fill() const { return Clamp01(fill); }
+    float Fill() const { return Saturate(fill); }
     void SetFill(float amount) { fill = amount; }
     void SetSprite(const Asset<Sprite>& value) { sprite = value; }
     void SetColor(Color value) { color = value; }

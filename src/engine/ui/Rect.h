@@ -27,10 +27,9 @@ public:
     void SetWidth(float width) { SetSize({width, Size().y}); }
     void SetHeight(float height) { SetSize({Size().x, height}); }
     /// What it adds to the size of its anchor's area; the whole size when the anchor is a point.
-    Vec2 ExtraSize() const { return size; }
     void SetExtraSize(Vec2 value);
 
-    /// Keeps `Position`, `ExtraSize` and `Pivot`, so the rectangle moves with its anchor.
+    /// Keeps the position, the extra size and the pivot, so the rectangle moves with its anchor.
     void SetAnchor(const Anchor& value);
     /// Fractions of the size from the lower left.
     Vec2 Pivot() const { return pivot.value_or(anchor.area.Centre()); }

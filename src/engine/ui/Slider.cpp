@@ -33,13 +33,13 @@ void Slider::PointerDragged(const PointerEvent& event) {
         const int axis = vertical ? 1 : 0;
         const Box box = Element::CurrentBoxOf(Object());
         const Vec3 point = GetTransform().PointToLocal({event.position, 0});
-        SetValue(InverseLerp(box.min[axis], box.max[axis], point[axis]));
+        SetValue(FractionBetween(box.min[axis], box.max[axis], point[axis]));
     }
 }
 
 void Slider::SetValue(float newValue) {
-    if (Clamp01(newValue) != value) {
-        value = Clamp01(newValue);
+    if (Saturate(newValue) != value) {
+        value = Saturate(newValue);
         ShowValue();
         onChanged.Invoke(value);
     }

@@ -33,7 +33,7 @@ void CountWonDay() {
     ProgressTracking::TrackLevelUp(day + 1);
 }
 
-void PlayAlone(const Asset<AudioClip>& jingle) {
+void PlayAlone(const Asset<SoundClip>& jingle) {
     SFXPlayer::Instance().StopAll();
     SFXPlayer::Instance().Play(jingle);
 }

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/Decoder.h"
+#include "engine/audio/SoundListener.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/LoadError.h"
 #include "engine/scene/Time.h"
 #include "engine/store/Files.h"
@@ -14,15 +14,15 @@ namespace qh {
 namespace {
 
 constexpr const char* kFire = R"(
-    - {name: Fire, components: {AudioSource: {clip: sounds/fire.ogg, playOnEnable: true, farDistance: 10}}}
-    - {name: Ears, components: {AudioListener: {}}})";
+    - {name: Fire, components: {SoundSource: {clip: sounds/fire.ogg, playOnEnable: true, farDistance: 10}}}
+    - {name: Ears, components: {SoundListener: {}}})";
 
 class Playing : public testing::TestWithParam<SoundOutput> {};
 
 TEST_P(Playing, FollowsRealTimeWithOrWithoutADevice) {
     TestRun run(SimulationSettings{.sound = GetParam()});
     run.Load(kFire);
-    const auto fire = run.Get<AudioSource>("Fire");
+    const auto fire = run.Get<SoundSource>("Fire");
     const float length = fire->clip->length;
     Time::SetScale(0);
     run.StepSeconds(length - 0.1F);
@@ -45,33 +45,33 @@ INSTANTIATE_TEST_SUITE_P(Audio, Playing, testing::Values(SoundOutput::None, Soun
 
 TEST(Audio, OneShotsNeverLoopAndStopWithTheirSource) {
     TestRun run;
-    const auto source = SceneObject::Create("Source")->Add<AudioSource>();
-    const auto door = LoadAsset<AudioClip>("sounds/door.ogg");
+    const auto source = SceneObject::Create("Source")->Add<SoundSource>();
+    const auto door = LoadAsset<SoundClip>("sounds/door.ogg");
     source->loop = true;
-    source->PlayOneShot(door);
+    source->PlayOnTop(door);
     EXPECT_TRUE(source->IsPlaying());
     run.StepSeconds(door->length + 0.1F);
     EXPECT_FALSE(source->IsPlaying());
-    source->PlayOneShot(door);
+    source->PlayOnTop(door);
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST(Audio, WhatIsNoSoundIsALoadError) {
     const TestRun run;
-    EXPECT_THROW(LoadAsset<AudioClip>("templates/services.yaml"), LoadError);
+    EXPECT_THROW(LoadAsset<SoundClip>("templates/services.yaml"), LoadError);
     EXPECT_THROW(Decoder({.name = "empty"}), LoadError);
     EXPECT_THROW(Decoder({.name = "cut", .encoded = ReadContent("sounds/fire.ogg").substr(0, 500)}), LoadError);
 }
 
 /// How loud the looping fire is in each speaker, once it has come round again.
-Vec2 Loudness(void (*arrange)(AudioSource& fire)) {
+Vec2 Loudness(void (*arrange)(SoundSource& fire)) {
     constexpr size_t kLastSecond = 2 * 44100;
     const TemporaryFolder folder;
     {
         TestRun run(SimulationSettings{.dataFolder = folder.Path(), .sound = SoundOutput::Recording});
         run.Load(kFire);
-        const auto fire = run.Get<AudioSource>("Fire");
+        const auto fire = run.Get<SoundSource>("Fire");
         fire->loop = true;
         fire->PlayFrom(fire->clip->length - 1);
         arrange(*fire);
@@ -89,13 +89,13 @@ Vec2 Loudness(void (*arrange)(AudioSource& fire)) {
 }
 
 TEST(Audio, TheMixObeysVolumesMutingAndDistance) {
-    const Vec2 full = Loudness([](AudioSource&) {});
+    const Vec2 full = Loudness([](SoundSource&) {});
     EXPECT_GT(full.x, 30);
-    EXPECT_NEAR(Loudness([](AudioSource& fire) { fire.volume = 0.5F; }).x / full.x, 0.5F, 0.02F);
-    EXPECT_LT(Loudness([](AudioSource& fire) { fire.mute = true; }).x, 1);
-    EXPECT_LT(Loudness([](AudioSource&) { AudioListener::SetVolume(0); }).x, 1);
+    EXPECT_NEAR(Loudness([](SoundSource& fire) { fire.volume = 0.5F; }).x / full.x, 0.5F, 0.02F);
+    EXPECT_LT(Loudness([](SoundSource& fire) { fire.mute = true; }).x, 1);
+    EXPECT_LT(Loudness([](SoundSource&) { SoundListener::SetVolume(0); }).x, 1);
 
-    const Vec2 toTheRight = Loudness([](AudioSource& fire) {
+    const Vec2 toTheRight = Loudness([](SoundSource& fire) {
         fire.fadesWithDistance = true;
         fire.GetTransform().SetPosition({6, 0, 0});
     });

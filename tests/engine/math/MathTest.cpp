@@ -9,7 +9,7 @@ TEST(Math, TheWorldIsLeftHanded) {
     EXPECT_LT(glm::distance(Euler(0, 90, 0) * kForward, kRight), 1e-5F) << "a positive yaw turns right";
     EXPECT_LT(glm::distance(Euler(90, 0, 0) * kForward, -kUp), 1e-5F) << "a positive pitch looks down";
     EXPECT_LT(glm::distance(Euler(90, 90, 90) * kRight, kRight), 1e-5F) << "z, then x, then y";
-    EXPECT_LT(Angle(LookRotation(kRight), Euler(0, 90, 0)), 1e-3F);
+    EXPECT_LT(Angle(RotationFacing(kRight), Euler(0, 90, 0)), 1e-3F);
 }
 
 TEST(Math, EulerAnglesGiveTheRotationBack) {
@@ -24,9 +24,9 @@ TEST(Math, TinyAnglesStayExact) {
 
 TEST(Math, DegenerateInputsAreHarmless) {
     EXPECT_EQ(Normalized(Vec3(0)), Vec3(0));
-    EXPECT_EQ(LookRotation(Vec3(0)), kNoRotation);
-    EXPECT_LT(glm::distance(LookRotation(-kUp) * kForward, -kUp), 1e-5F);
-    EXPECT_LT(glm::distance(FromToRotation(kUp, -kUp) * kUp, -kUp), 1e-5F);
+    EXPECT_EQ(RotationFacing(Vec3(0)), kNoRotation);
+    EXPECT_LT(glm::distance(RotationFacing(-kUp) * kForward, -kUp), 1e-5F);
+    EXPECT_LT(glm::distance(RotationBetween(kUp, -kUp) * kUp, -kUp), 1e-5F);
     EXPECT_EQ(Lerp(1.0F, 3.0F, 7), 3);
 }
 

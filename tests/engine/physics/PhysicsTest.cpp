@@ -102,9 +102,9 @@ TEST_F(Physics, ThrownThingsStayInTheRoomAndSoonSleep) {
             At("Item").SetPose({random.Range(-3.5F, 3.5F), 2, random.Range(-3.5F, 3.5F)}, aim * aim);
             body->SetVelocity(aim * kForward * 25.0F);
             ASSERT_TRUE(run.StepUntil([&] { return body->IsAsleep(); }, 6)) << shape << attempt;
-            const WorldBounds bounds = run.Get<Collider>("Item")->Bounds();
-            ASSERT_NEAR(bounds.min.y, 0, 0.01) << shape << attempt;
-            ASSERT_LT(std::max({-bounds.min.x, bounds.max.x, -bounds.min.z, bounds.max.z}), 4.02) << shape << attempt;
+            const Bounds bounds = run.Get<Collider>("Item")->Bounds();
+            ASSERT_NEAR(bounds.low.y, 0, 0.01) << shape << attempt;
+            ASSERT_LT(std::max({-bounds.low.x, bounds.high.x, -bounds.low.z, bounds.high.z}), 4.02) << shape << attempt;
         }
         Destroy(run.Object("Item"));
         run.Step();

@@ -6,7 +6,7 @@
 #include "engine/data/Copy.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameBuilder.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshVisual.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TestModel.h"
 #include "engine/render/gl/Target.h"
@@ -59,7 +59,7 @@ TEST_F(Rendering, CameraProjectsFromTheLowerLeftAndBack) {
 }
 
 TEST_F(Rendering, ACopiedSkinFollowsItsOwnBones) {
-    run.Load("[{name: Boat, model: sail.glb, nodes: {Sail: {components: {MeshRenderer: {enabled: false}}}}}]");
+    run.Load("[{name: Boat, model: sail.glb, nodes: {Sail: {components: {MeshVisual: {enabled: false}}}}}]");
     EXPECT_EQ(run.Object("Sail").tag, "Floor");
     const Ref<SceneObject> copy = Copy(run.Object("Boat"));
     EXPECT_TRUE(Frame().meshes.empty());
@@ -123,7 +123,7 @@ TEST_F(Rendering, SceneryIsCulledInPatchesAndLosesNothingOnScreen) {
     part.indexCount = fence->indices.size();
     part.material.shading = Shading::Baked;
     CutIntoPatches(*fence);
-    SceneObject::Create("Fence")->Add<MeshRenderer>()->mesh = fence;
+    SceneObject::Create("Fence")->Add<MeshVisual>()->mesh = fence;
 
     const std::vector<std::uint32_t>& seen = Frame().seenIndices;
     const auto onScreen = [&](std::uint32_t index) { return glm::abs(fence->vertices[index].position.x) < 10; };
@@ -204,13 +204,13 @@ TEST_P(Drawing, CopiesShareACallAndKeepTheirOwnLook) {
     run.Load(R"(
 - {name: Near, model: sail.glb, position: [0, 0.3, 2], rotation: [0, 180, 0]}
 - {name: Far, model: sail.glb, position: [0, 0.6, 4], rotation: [0, 180, 0], scale: 2,
-   nodes: {Sail: {components: {MeshRenderer: {color: '#00ff00'}}}}}
+   nodes: {Sail: {components: {MeshVisual: {color: '#00ff00'}}}}}
 )");
     EXPECT_EQ(ColorAt(kOnSail), kOrange);
     EXPECT_EQ(gl::Drawn().drawCalls, 1);
     EXPECT_EQ(gl::Drawn().triangles, 2);
 
-    MeshRenderer& near = *run.Get<MeshRenderer>("Near/Sail");
+    MeshVisual& near = *run.Get<MeshVisual>("Near/Sail");
     near.SetFloat("_DecalIntensity", 1);
     int stained = 0;
     for (int step = 1; step < 10; ++step) {
@@ -230,7 +230,7 @@ TEST_P(Drawing, WhatIsDrawnInFrontShowsThroughAWall) {
     run.Load(R"(
 - {model: sail.glb, position: [0, 0.3, 2], rotation: [0, 180, 0]}
 - {components: {DrawnInFront: {}}, children: [{model: sail.glb, position: [0, 0.6, 4], rotation: [0, 180, 0], scale: 2,
-   nodes: {Sail: {components: {MeshRenderer: {color: '#00ff00'}}}}}]}
+   nodes: {Sail: {components: {MeshVisual: {color: '#00ff00'}}}}}]}
 )");
     EXPECT_EQ(ColorAt(kOnSail), 0x008000);
 }

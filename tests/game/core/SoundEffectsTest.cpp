@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "game/core/audio/SFXPlayer.h"
 #include "support/TestRun.h"
 
@@ -31,18 +31,18 @@ TEST_F(SoundEffects, AnAudibleClipIsNotDoubledWithinATenthOfASecond) {
 }
 
 TEST_F(SoundEffects, SwitchingOffSilencesWhatIsPlayingAndSwitchingOnRestoresIt) {
-    run.Load("[{name: Fire, components: {AudioSource: {volume: 0.7}, AudioSettings: }}]");
+    run.Load("[{name: Fire, components: {SoundSource: {volume: 0.7}, AudioSettings: }}]");
     const auto voice = Effects().Play(Clips().dogSad, true, true, 0.5F);
     run.Step();
     Effects().SetVolume(0);
     run.Step();
     EXPECT_EQ(voice->Volume(), 0);
-    EXPECT_EQ(run.Get<AudioSource>("Fire")->volume, 0);
+    EXPECT_EQ(run.Get<SoundSource>("Fire")->volume, 0);
 
     Effects().SetVolume(2);
     run.Step();
     EXPECT_EQ(voice->Volume(), 0.5F);
-    EXPECT_EQ(run.Get<AudioSource>("Fire")->volume, 0.7F);
+    EXPECT_EQ(run.Get<SoundSource>("Fire")->volume, 0.7F);
 }
 
 TEST_F(SoundEffects, TheOffSwitchSurvivesARestart) {

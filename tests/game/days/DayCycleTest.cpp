@@ -1,7 +1,7 @@
 #include <limits>
 
 #include "MainFixture.h"
-#include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundListener.h"
 #include "engine/scene/Time.h"
 #include "game/core/events/EventManager.h"
 #include "game/household/needs/MomHungry.h"
@@ -122,14 +122,14 @@ TEST_F(DayCycle, ThePauseMenuStopsAndSilencesTheDayUntilItIsLeft) {
     const float mood = TaskManager::Instance().GetNeed<BabyMood>()->level;
     run.StepSeconds(1);
     EXPECT_EQ(TaskManager::Instance().GetNeed<BabyMood>()->level, mood);
-    EXPECT_EQ(AudioListener::Volume(), 0);
+    EXPECT_EQ(SoundListener::Volume(), 0);
 
     Tap("PauseMenu/BtnExit");
     Controller().Restart();
     AwaitReload();
     EXPECT_TRUE(Shown("OpenHouse")) << "the first switch holds";
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(AudioListener::Volume(), 1);
+    EXPECT_EQ(SoundListener::Volume(), 1);
     EXPECT_EQ(Store::GetInt("CurentTask"), kPlainDay);
 }
 

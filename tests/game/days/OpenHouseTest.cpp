@@ -1,5 +1,5 @@
 #include "MainFixture.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "game/core/audio/MainTheme.h"
@@ -129,7 +129,7 @@ TEST_F(OpenHouse, SettingsTakeEffectAndSurviveARestart) {
     Tap("BtnSettings");
     EXPECT_FALSE(Shown("BtnPlusDay"));
     EXPECT_EQ(Text("LanguageName"), "Русский");
-    EXPECT_EQ(MainTheme::instance->Get<AudioSource>()->volume, 0);
+    EXPECT_EQ(MainTheme::instance->Get<SoundSource>()->volume, 0);
     EXPECT_EQ(run.GetPlatform().GetAdNetwork().doNotSell, true);
     EXPECT_TRUE(run.GetPlatform().GetHaptics().played.empty());
 }

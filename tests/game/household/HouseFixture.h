@@ -49,7 +49,7 @@ protected:
         const Vec2 from(760, 380);
         for (int swipe = 0; swipe < 12; ++swipe) {
             const Transform& view = *Hands().Get<FPSCharacterController>()->pivot;
-            const Vec3 left = EulerAngles(LookRotation(point - view.Position())) - EulerAngles(view.Rotation());
+            const Vec3 left = EulerAngles(RotationFacing(point - view.Position())) - EulerAngles(view.Rotation());
             const Vec2 degrees(std::remainder(left.y, 360), -std::remainder(left.x, 360));
             if (glm::length(degrees) < 1) {
                 return;

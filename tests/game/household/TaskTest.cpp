@@ -26,9 +26,9 @@ protected:
         const WishBox& box = *Day().lastWish;
         std::string marks;
         for (const Ref<Subline>& line : box.sublines) {
-            if (line->Object().IsActiveSelf() && line->image->sprite == box.uncompleted) {
+            if (line->Object().IsSwitchedOn() && line->image->sprite == box.uncompleted) {
                 marks += '.';
-            } else if (line->Object().IsActiveSelf()) {
+            } else if (line->Object().IsSwitchedOn()) {
                 marks += line->image->sprite == box.completed ? 'v' : 'x';
             }
         }

@@ -33,7 +33,7 @@ inline void SwipeToAngles(TestRun& run, float yaw, float pitch) {
 }
 
 inline void SwipeToPoint(TestRun& run, Vec3 point) {
-    const Vec3 angles = EulerAngles(LookRotation(point - HerEyes().Position()));
+    const Vec3 angles = EulerAngles(RotationFacing(point - HerEyes().Position()));
     SwipeToAngles(run, angles.y, angles.x);
 }
 

@@ -14,7 +14,7 @@ namespace qh::playtest {
 
 void GiveHeldToBaby(Pilot& pilot) {
     constexpr float kLongestPlay = 5;  ///< Seconds.
-    const auto isOccupied = [] { return Baby::instance->currItem || Baby::instance->myPacifier->IsActiveSelf(); };
+    const auto isOccupied = [] { return Baby::instance->currItem || Baby::instance->myPacifier->IsSwitchedOn(); };
     pilot.Expect([&] { return !isOccupied(); }, kLongestPlay, "the baby to let go");
     Use(pilot, "give " + mother::Held()->Object().name + " to", *Baby::instance);
     pilot.Expect([] { return !mother::Held(); }, 1, "the baby to take it");

@@ -22,7 +22,7 @@ void TakeNappyOff(Pilot& pilot) {
     CarryBabyTo(pilot, *Required(pilot, FindFirst<ChangingTable>(), "changing table"));
     EmptyHands(pilot);
     Use(pilot, "take off", *Baby::instance->diaperInterface);
-    if (Baby::instance->diaper->IsActiveSelf()) {
+    if (Baby::instance->diaper->IsSwitchedOn()) {
         pilot.Fail("it stays on");
     }
 }
@@ -33,8 +33,8 @@ void BinHeldNappy(Pilot& pilot) {
     const Ref<DiaperUsed> nappy = mother::Held<DiaperUsed>();
     const Ref<TrashBin> bin = Required(pilot, FindFirst<TrashBin>(), "bin");
     pilot.BeginAction("throw the nappy into " + bin->Object().name);
-    const WorldBounds inside = TriggerOf(bin->Object())->Bounds();
-    ThrowAt(pilot, {inside.Center().x, inside.max.y, inside.Center().z}, kNappyRadius);
+    const Bounds inside = TriggerOf(bin->Object())->Bounds();
+    ThrowAt(pilot, {inside.Center().x, inside.high.y, inside.Center().z}, kNappyRadius);
     if (!pilot.WaitUntil([nappy] { return !nappy || nappy->inBin; }, kFlightTime)) {
         pilot.Tell("the nappy has missed the bin");
     }
@@ -42,7 +42,7 @@ void BinHeldNappy(Pilot& pilot) {
 
 void ChangeNappy(Pilot& pilot) {
     const Ref<Baby> baby = Baby::instance;
-    if (baby->diaper->IsActiveSelf()) {
+    if (baby->diaper->IsSwitchedOn()) {
         TakeNappyOff(pilot);
     }
     if (mother::Held<DiaperUsed>()) {

@@ -13,4 +13,7 @@ bool RunCampaign(const Options& options, int days);
 /// Plays at random from a random day, and then shows that she can still walk, look and reach the open house.
 bool RunMonkey(const Options& options, double minutes);
 
+/// Measures the busiest day, drawn and undrawn. A brief run only shows that the measuring works.
+bool RunBench(const Options& options, bool brief);
+
 }  // namespace qh::playtest

@@ -6,7 +6,7 @@
 
 #include "desktop/simulation/SimulatedPlatform.h"
 #include "desktop/simulation/Simulation.h"
-#include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundListener.h"
 #include "engine/data/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -75,7 +75,7 @@ void ExpectControlsAtRest(Pilot& pilot) {
             pilot.Fail(fmt::format("{} stays at {} with no finger down", axis, input.GetAxis(axis)));
         }
     }
-    if (AudioListener::Volume() == 0) {
+    if (SoundListener::Volume() == 0) {
         pilot.Fail("the game stays muted");
     }
 }

@@ -33,14 +33,14 @@ constexpr float kMessCost = 4;
 
 constexpr std::array<glm::ivec2, 8> kNeighbours{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 
-bool StopsHer(const Collider& collider, const WorldBounds& bounds) {
+bool StopsHer(const Collider& collider, const Bounds& bounds) {
     const Ref<Body> body = collider.AttachedBody();
-    return bounds.max.y > kStepHeight && bounds.min.y < kHerHeight &&
+    return bounds.high.y > kStepHeight && bounds.low.y < kHerHeight &&
            (!body || (body->IsKinematic() && glm::length(bounds.Size()) > kSmallThing));
 }
 
 /// The handle of the closed and unlocked door that the collider belongs to, or none.
-Ref<Switcher> HandleOf(const Collider& collider, const WorldBounds& bounds) {
+Ref<Switcher> HandleOf(const Collider& collider, const Bounds& bounds) {
     const Ref<InteractableDoor> door = collider.Object().GetInParents<InteractableDoor>();
     if (!door || !door->closed || bounds.Size().y < kLowestDoor) {
         return nullptr;
@@ -62,14 +62,13 @@ FloorMap::FloorMap() {
 }
 
 void FloorMap::CoverFloors(const std::vector<Ref<Collider>>& colliders) {
-    WorldBounds floors{mother::Feet(), mother::Feet()};
+    Bounds floors{mother::Feet(), mother::Feet()};
     for (const Ref<Collider>& collider : colliders) {
         if (collider->Object().tag == "Floor") {
-            const WorldBounds floor = collider->Bounds();
-            floors = {glm::min(floors.min, floor.min), glm::max(floors.max, floor.max)};
+            floors.Include(collider->Bounds());
         }
     }
-    origin = Flattened(floors.min);
+    origin = Flattened(floors.low);
     columns = static_cast<int>(floors.Size().x / kCellSize) + 1;
     rows = static_cast<int>(floors.Size().z / kCellSize) + 1;
     cells.assign(static_cast<size_t>(columns) * rows, {.room = kAmpleRoom});
@@ -77,7 +76,7 @@ void FloorMap::CoverFloors(const std::vector<Ref<Collider>>& colliders) {
 
 void FloorMap::Add(const Collider& collider) {
     const Volume volume = collider.WorldVolume();
-    const WorldBounds bounds = volume.Bounds();
+    const Bounds bounds = volume.Bounds();
     if (collider.IsTrigger()) {
         if (collider.Get<Dirty>() || collider.Get<Splinters>()) {
             ForEachNear(volume, [](Cell& cell, float distance) { cell.mess |= distance < kLeastRoom; });
@@ -85,16 +84,17 @@ void FloorMap::Add(const Collider& collider) {
     } else if (const Ref<Switcher> handle = HandleOf(collider, bounds)) {
         const int door = static_cast<int>(doors.size());
         doors.push_back(handle);
-        ForEachNear(volume, [door](Cell& cell, float distance) { cell.door = distance < kLeastRoom ? door : cell.door; });
+        ForEachNear(volume,
+                    [door](Cell& cell, float distance) { cell.door = distance < kLeastRoom ? door : cell.door; });
     } else if (StopsHer(collider, bounds)) {
         ForEachNear(volume, [](Cell& cell, float distance) { cell.room = std::min(cell.room, distance); });
     }
 }
 
 void FloorMap::ForEachNear(const Volume& volume, const std::function<void(Cell&, float)>& visit) {
-    const WorldBounds near = volume.Bounds().Grown(kAmpleRoom);
-    const int first = IndexOf(near.min);
-    const int last = IndexOf(near.max);
+    const Bounds near = volume.Bounds().Grown(kAmpleRoom);
+    const int first = IndexOf(near.low);
+    const int last = IndexOf(near.high);
     const Vec3 level = kUp * Clamp(volume.center.y, 0, kHerHeight);
     for (int row = first / columns; row <= last / columns; ++row) {
         for (int column = first % columns; column <= last % columns; ++column) {

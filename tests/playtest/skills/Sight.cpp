@@ -70,7 +70,7 @@ Vec3 Sight::BestPointFrom(Vec3 eye) const {
 
 std::optional<Vec3> Sight::PointSeenFrom(Vec3 eye, float margin, float sway) const {
     for (const Vec3& point : points) {
-        const Quat facing = LookRotation(point - eye);
+        const Quat facing = RotationFacing(point - eye);
         const Vec3 right = facing * kRight;
         const Vec3 up = facing * kUp;
         const auto finds = [&](Vec3 miss) { return Finds(eye + miss * sway, point + miss * margin); };

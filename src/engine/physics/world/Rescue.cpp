@@ -35,7 +35,7 @@ Vec3 WayBackIntoRoom(const ShapeTree& tree, std::span<RigidBody* const> released
         return std::ranges::all_of(body->solids, [&](const Shape* solid) { return IsFree(tree, *solid, shift); });
     };
     while (shift != whole && !std::ranges::all_of(released, isFree)) {
-        shift = MoveTowards(shift, whole, kStride);
+        shift = StepTowards(shift, whole, kStride);
     }
     return shift;
 }

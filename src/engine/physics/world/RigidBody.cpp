@@ -55,13 +55,12 @@ void RigidBody::Place() {
     const Vec3 offset = capacity > 0 ? moment / capacity : Vec3{0};
     massOffset = toLocal * offset;
 
-    WorldBounds extent{Vec3{-kLeastSize / 2}, Vec3{kLeastSize / 2}};
+    Bounds extent{Vec3{-kLeastSize / 2}, Vec3{kLeastSize / 2}};
     for (Shape* solid : solids) {
         solid->onBody = solid->volume.Shifted(-position - offset).Placed(Vec3{0}, toLocal);
-        const WorldBounds bounds = solid->onBody.Bounds();
-        extent = {glm::min(extent.min, bounds.min), glm::max(extent.max, bounds.max)};
+        extent.Include(solid->onBody.Bounds());
     }
-    const Vec3 farthest = glm::max(-extent.min, extent.max);
+    const Vec3 farthest = glm::max(-extent.low, extent.high);
     reach = std::max({farthest.x, farthest.y, farthest.z});
     bullet.setMassProps(mass, ToBullet(InertiaOfBox(extent.Size(), mass)));
     bullet.setGravity(ToBullet(gravity));

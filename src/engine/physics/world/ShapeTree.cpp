@@ -15,8 +15,8 @@ constexpr float kAlmostZero = 1e-12F;
 }  // namespace
 
 void ShapeTree::Update(Shape& shape) {
-    const WorldBounds bounds = shape.volume.Bounds();
-    btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+    const Bounds bounds = shape.volume.Bounds();
+    btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(bounds.low), ToBullet(bounds.high));
     if (shape.leaf == nullptr) {
         shape.leaf = tree.insert(box, &shape);
         ++arrivals;

@@ -17,8 +17,8 @@ public:
     void Balance();
 
     template <class Visitor>
-    void ForEachNear(const WorldBounds& bounds, const Visitor& visit) const {
-        const btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+    void ForEachNear(const Bounds& bounds, const Visitor& visit) const {
+        const btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(bounds.low), ToBullet(bounds.high));
         Walk(
             tree.m_root, [&](const btDbvtVolume& node) { return Intersect(node, box); }, visit);
     }

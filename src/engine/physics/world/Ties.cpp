@@ -52,7 +52,7 @@ std::span<const Tie> Ties::Build() {
 btTypedConstraint& Ties::Make(const Joint& joint, RigidBody& child, RigidBody& parent, Constraint& storage) {
     const auto* hinge = dynamic_cast<const HingeJoint*>(&joint);
     // Bullet's hinges turn about z and its cones twist about x.
-    const Quat turn = FromToRotation(hinge != nullptr ? kForward : kRight, joint.axis);
+    const Quat turn = RotationBetween(hinge != nullptr ? kForward : kRight, joint.axis);
     const Vec3 pivot = joint.restPosition * joint.parent->GetTransform().WorldScale();
     const btTransform inChild = ToBullet(-child.massOffset, turn);
     const btTransform inParent = ToBullet(pivot - parent.massOffset, joint.restRotation * turn);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace qh {
 

@@ -6,10 +6,10 @@ namespace qh {
 namespace {
 
 constexpr int kMostDoorsInARow = 3;
-constexpr float kDoorstep = 0.6F;       ///< Metres to either side of an opening at which its rooms are looked for.
-constexpr float kLeastDepth = 0.01F;    ///< Metres ahead of the eye at which an opening is cut off.
-constexpr float kRoomSized = 1.5F;      ///< Metres of half size from which a box counts as a room's shell or furniture.
-constexpr float kWallDepth = 0.5F;      ///< Metres that such a box may reach into the next room and not belong to it.
+constexpr float kDoorstep = 0.6F;     ///< Metres to either side of an opening at which its rooms are looked for.
+constexpr float kLeastDepth = 0.01F;  ///< Metres ahead of the eye at which an opening is cut off.
+constexpr float kRoomSized = 1.5F;  ///< Metres of half size from which a box counts as a room's shell or its fittings.
+constexpr float kWallDepth = 0.5F;  ///< Metres that such a box may reach into the next room and not belong to it.
 constexpr float kDoorLeafReach = 0.2F;  ///< Metres by which smaller things grow, so that a door is in both rooms.
 
 /// The box that decides which rooms a thing is in.
@@ -111,7 +111,7 @@ Bounds Visibility::WindowOf(const Opening& opening) const {
             include(from);
         }
         if ((from.w >= kLeastDepth) != (to.w >= kLeastDepth)) {
-            include(Lerp(from, to, InverseLerp(from.w, to.w, kLeastDepth)));
+            include(Lerp(from, to, FractionBetween(from.w, to.w, kLeastDepth)));
         }
     }
     return window;

@@ -25,7 +25,7 @@ class Visibility {
 public:
     void Look(const View& view, const FloorPlan& plan);
 
-    /// What lies in no room, such as the garden, is only held against the edges of the screen.
+    /// What lies in no room, such as the outdoors, is only held against the edges of the screen.
     bool Sees(const Bounds& box) const { return Sees(box, box); }
     /// For a piece of something larger, which decides the rooms that it is in.
     bool Sees(const Bounds& box, const Bounds& whole) const;

@@ -1,6 +1,6 @@
 #include "engine/render/model/BuildNodes.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshVisual.h"
 
 namespace qh {
 
@@ -18,10 +18,10 @@ std::vector<Ref<SceneObject>> BuildNodes(const Model& model, SceneObject& parent
         if (!node.mesh) {
             continue;
         }
-        MeshRenderer& renderer = *objects[index]->Add<MeshRenderer>();
-        renderer.mesh = node.mesh;
+        MeshVisual& visual = *objects[index]->Add<MeshVisual>();
+        visual.mesh = node.mesh;
         for (const int bone : node.bones) {
-            renderer.bones.emplace_back(objects[bone]->GetTransform());
+            visual.bones.emplace_back(objects[bone]->GetTransform());
         }
     }
     return objects;

@@ -5,7 +5,7 @@
 
 namespace qh {
 
-/// Makes an object below `parent` for each node, with a `MeshRenderer` where it has a mesh. They come in the model's
+/// Makes an object below `parent` for each node, with a `MeshVisual` where it has a mesh. They come in the model's
 /// order. The nodes' extras are left to the caller.
 std::vector<Ref<SceneObject>> BuildNodes(const Model& model, SceneObject& parent);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 
 namespace qh {

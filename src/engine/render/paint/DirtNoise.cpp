@@ -16,7 +16,7 @@ constexpr float kContrast = 0.6F;
 
 std::uint8_t Noise(Vec3 place, float period) {
     const float value = 0.5F + kContrast * glm::perlin(place * period, Vec3(period));
-    return static_cast<std::uint8_t>(Clamp01(value) * UINT8_MAX);
+    return static_cast<std::uint8_t>(Saturate(value) * UINT8_MAX);
 }
 
 }  // namespace

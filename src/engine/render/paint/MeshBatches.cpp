@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kBehindEverything = 1000;  ///< Metres.
 constexpr float kDirtCubeToMesh = 0.7F;    ///< A cube of noise against the size of a small item.
-constexpr float kLargestDirtCube = 0.36F;  ///< Metres, so that an arm gets blotches no larger than a plate's.
+constexpr float kLargestDirtCube = 0.36F;  ///< Metres, so that large things get no larger blotches than small ones.
 
 bool IsLit(const Material& material) {
     return material.shading == Shading::Lit || material.shading == Shading::Skin;
@@ -71,7 +71,7 @@ MeshInstance InstanceOf(const MeshBatch& batch) {
     const Material& material = *draw.material;
     return {.pose = RowsOf(draw.toWorld),
             .tint = batch.pass == MeshPass::Outlines ? draw.outlineColor : material.color * draw.tint,
-            .dirt = Clamp01(draw.dirt),
+            .dirt = Saturate(draw.dirt),
             .dirtScale = draw.dirt > 0 ? DirtScale(draw) : 0,
             .gloss = material.gloss,
             .outlineWidth = draw.outlineWidth};

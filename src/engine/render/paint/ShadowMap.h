@@ -13,7 +13,7 @@ struct ShadowMap {
     /// From the world to the patch's clip space.
     static Mat4 Matrix(Vec3 eye, Vec3 towardsSun) {
         // Steeper than the light, so that a cast shadow lies on the blob shadow rather than beside it.
-        const Quat toLight = glm::conjugate(LookRotation(-(towardsSun + kUp), kForward));
+        const Quat toLight = glm::conjugate(RotationFacing(-(towardsSun + kUp), kForward));
         // Moving by whole texels keeps the edges from crawling as the camera moves.
         const float texel = kWidth / kSize;
         const Vec3 middle = glm::round(toLight * eye / texel) * texel;

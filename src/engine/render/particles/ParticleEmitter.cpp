@@ -142,7 +142,7 @@ void ParticleEmitter::CatchUp(double now) {
     const Vec3 trailStart = sinceDrawn < kLongestTrail && lastDrawn > startTime ? lastOrigin : origin;
     nextBirth = std::max(nextBirth, now - LongestLife());
     while (rate > 0 && nextBirth <= std::min(now, streamEnd) && particles.size() < kMostParticles) {
-        Spawn(nextBirth, Lerp(origin, trailStart, InverseLerp(0, sinceDrawn, static_cast<float>(now - nextBirth))));
+        Spawn(nextBirth, Lerp(origin, trailStart, FractionBetween(0, sinceDrawn, static_cast<float>(now - nextBirth))));
         nextBirth += 1 / rate;
     }
     lastDrawn = now;
@@ -180,12 +180,12 @@ QuadDraw ParticleEmitter::QuadOf(const Particle& particle, float age, const View
     QuadDraw quad;
     quad.center = particle.origin + flight.offset;
     quad.color = particle.color * Lerp(kWhite, endTint, fraction);
-    quad.color.a *= Clamp01(OverLife(alphaOverLife, fraction));
+    quad.color.a *= Saturate(OverLife(alphaOverLife, fraction));
     quad.sprite = sprite;
     quad.glows = glows;
 
     const Vec3 sight = Normalized(quad.center - view.eye);
-    const Vec3 streak = ProjectOnPlane(flight.velocity, sight) * (stretch / 2);
+    const Vec3 streak = AlongPlane(flight.velocity, sight) * (stretch / 2);
     if (streak != Vec3(0)) {
         quad.up = streak + Normalized(streak) * half;
         quad.right = Normalized(glm::cross(streak, sight)) * (half * aspect);

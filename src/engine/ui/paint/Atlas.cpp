@@ -87,7 +87,7 @@ Patch Atlas::Disc() {
     if (!disc) {
         disc = Add(Generate(2 * kDiscRadius, 2 * kDiscRadius, [](int x, int y, int /*channel*/) {
             const float depth = kDiscRadius - glm::distance(Vec2(x, y) + 0.5F, Vec2(kDiscRadius));
-            return std::lround(InverseLerp(-kReach, kReach, depth) * UINT8_MAX);
+            return std::lround(FractionBetween(-kReach, kReach, depth) * UINT8_MAX);
         }));
     }
     return *disc;

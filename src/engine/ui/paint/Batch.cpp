@@ -65,7 +65,7 @@ void Batch::Add(Polygon polygon, const gl::Texture& source, const Ink& ink, cons
         texture = &source;
     }
     Color color = ink.color * surface.tint;
-    color.a = Clamp01(color.a);
+    color.a = Saturate(color.a);
     for (std::size_t last = 2; last < corners.size(); ++last) {
         for (const std::size_t index : {std::size_t{0}, last - 1, last}) {
             vertices.push_back({corners[index].position, corners[index].uv, color, ink.ramp});

@@ -113,7 +113,7 @@ void CanvasPainter::FindWorldCanvases(const View& view) {
 void CanvasPainter::Paint(const SceneObject& object, const Box& parentBox, Surface surface) {
     const Box box = Element::BoxOf(object, parentBox);
     if (const auto* group = FindEnabledPart<OpacityGroup>(object)) {
-        surface.tint.a *= Clamp01(group->opacity);
+        surface.tint.a *= Saturate(group->opacity);
     }
     if (const auto* button = FindEnabledPart<Button>(object)) {
         ApplyLook(*button, box, surface);

@@ -1,6 +1,6 @@
 #include "game/core/audio/AudioSettings.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "game/core/audio/SFXPlayer.h"
 
@@ -9,7 +9,7 @@ namespace qh {
 REGISTER_COMPONENT(AudioSettings);
 
 void AudioSettings::FirstFrame() {
-    source = Get<AudioSource>();
+    source = Get<SoundSource>();
     volume = source ? source->volume : 0;
 }
 

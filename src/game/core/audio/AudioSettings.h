@@ -4,7 +4,7 @@
 
 namespace qh {
 
-class AudioSource;
+class SoundSource;
 
 /// Silences the audio source next to it while the effects are switched off in the settings.
 class AudioSettings : public Component {
@@ -13,7 +13,7 @@ public:
     void Frame() override;
 
 private:
-    Ref<AudioSource> source;
+    Ref<SoundSource> source;
     float volume = 0;
 };
 

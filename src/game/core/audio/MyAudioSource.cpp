@@ -1,7 +1,7 @@
 #include "game/core/audio/MyAudioSource.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 
 namespace qh {
@@ -41,11 +41,11 @@ void MyAudioSource::SetVolume(float volume) {
     Player().volume = volume;
 }
 
-const Asset<AudioClip>& MyAudioSource::Clip() {
+const Asset<SoundClip>& MyAudioSource::Clip() {
     return Player().clip;
 }
 
-void MyAudioSource::SetClip(const Asset<AudioClip>& clip) {
+void MyAudioSource::SetClip(const Asset<SoundClip>& clip) {
     Player().clip = clip;
 }
 
@@ -53,14 +53,14 @@ void MyAudioSource::SetLoop(bool loop) {
     Player().loop = loop;
 }
 
-AudioSource& MyAudioSource::Player() {
+SoundSource& MyAudioSource::Player() {
     if (!player) {
-        player = Object().Add<AudioSource>();
+        player = Object().Add<SoundSource>();
     }
     return *player;
 }
 
-void StopAndForget(Ref<MyAudioSource>& voice, const Asset<AudioClip>& clip) {
+void StopAndForget(Ref<MyAudioSource>& voice, const Asset<SoundClip>& clip) {
     if (voice && voice->Clip() == clip) {
         voice->Stop();
     }

@@ -5,8 +5,8 @@
 
 namespace qh {
 
-struct AudioClip;
-class AudioSource;
+struct SoundClip;
+class SoundSource;
 
 /// One voice. It adds the engine's source to its own object on first use.
 class MyAudioSource : public Component {
@@ -23,17 +23,17 @@ public:
     bool IsPlaying();
     float Volume();
     void SetVolume(float volume);
-    const Asset<AudioClip>& Clip();
-    void SetClip(const Asset<AudioClip>& clip);
+    const Asset<SoundClip>& Clip();
+    void SetClip(const Asset<SoundClip>& clip);
     void SetLoop(bool loop);
 
 private:
-    AudioSource& Player();
+    SoundSource& Player();
 
-    Ref<AudioSource> player;
+    Ref<SoundSource> player;
 };
 
 /// Stops a voice that its caller has kept, unless the pool has given it another clip since, and forgets it.
-void StopAndForget(Ref<MyAudioSource>& voice, const Asset<AudioClip>& clip);
+void StopAndForget(Ref<MyAudioSource>& voice, const Asset<SoundClip>& clip);
 
 }  // namespace qh

@@ -1,6 +1,6 @@
 #include "game/core/audio/SFXLibrary.h"
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/data/Description.h"
 
 namespace qh {

@@ -5,7 +5,7 @@
 
 namespace qh {
 
-struct AudioClip;
+struct SoundClip;
 
 /// The sound effects that the code plays by name. A second library destroys its own object.
 class SFXLibrary : public Component {
@@ -16,28 +16,28 @@ public:
 
     inline static Ref<SFXLibrary> instance;
 
-    Asset<AudioClip> doorClip;
-    Asset<AudioClip> buttonClip;
-    Asset<AudioClip> foodClip;
-    Asset<AudioClip> waterInClip;
-    Asset<AudioClip> drinking;
-    Asset<AudioClip> pee;
-    Asset<AudioClip> lineCompleted;
-    Asset<AudioClip> dayFailed;
-    Asset<AudioClip> dayPassed;
-    Asset<AudioClip> suck;
-    Asset<AudioClip> teapot;
-    Asset<AudioClip> dogFood;
-    Asset<AudioClip> dogEat;
-    Asset<AudioClip> dogSad;
-    Asset<AudioClip> dogFart;
-    Asset<AudioClip> chatter;
-    Asset<AudioClip> guestSad;
-    Asset<AudioClip> typing;
-    Asset<AudioClip> husbandAngry;
-    Asset<AudioClip> firewoods;
-    Asset<AudioClip> powder;
-    Asset<AudioClip> motherFart;
+    Asset<SoundClip> doorClip;
+    Asset<SoundClip> buttonClip;
+    Asset<SoundClip> foodClip;
+    Asset<SoundClip> waterInClip;
+    Asset<SoundClip> drinking;
+    Asset<SoundClip> pee;
+    Asset<SoundClip> lineCompleted;
+    Asset<SoundClip> dayFailed;
+    Asset<SoundClip> dayPassed;
+    Asset<SoundClip> suck;
+    Asset<SoundClip> teapot;
+    Asset<SoundClip> dogFood;
+    Asset<SoundClip> dogEat;
+    Asset<SoundClip> dogSad;
+    Asset<SoundClip> dogFart;
+    Asset<SoundClip> chatter;
+    Asset<SoundClip> guestSad;
+    Asset<SoundClip> typing;
+    Asset<SoundClip> husbandAngry;
+    Asset<SoundClip> firewoods;
+    Asset<SoundClip> powder;
+    Asset<SoundClip> motherFart;
 };
 
 }  // namespace qh

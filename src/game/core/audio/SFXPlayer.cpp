@@ -43,7 +43,7 @@ void SFXPlayer::Frame() {
     justPlayed.erase(justPlayed.begin(), justPlayed.begin() + expired);
 }
 
-Ref<MyAudioSource> SFXPlayer::Play(const Asset<AudioClip>& clip, bool repeat, bool samePlayer, float relativeVolume) {
+Ref<MyAudioSource> SFXPlayer::Play(const Asset<SoundClip>& clip, bool repeat, bool samePlayer, float relativeVolume) {
     if (!clip || (!samePlayer && IsSuppressed(clip))) {
         return nullptr;
     }
@@ -61,7 +61,7 @@ Ref<MyAudioSource> SFXPlayer::Play(const Asset<AudioClip>& clip, bool repeat, bo
     return voice;
 }
 
-void SFXPlayer::Stop(const Asset<AudioClip>& clip) {
+void SFXPlayer::Stop(const Asset<SoundClip>& clip) {
     for (Ref<MyAudioSource> voice : players) {
         StopAndForget(voice, clip);
     }
@@ -73,7 +73,7 @@ void SFXPlayer::StopAll() {
     }
 }
 
-bool SFXPlayer::IsPlaying(const Asset<AudioClip>& clip) const {
+bool SFXPlayer::IsPlaying(const Asset<SoundClip>& clip) const {
     return std::ranges::any_of(players,
                                [&clip](const auto& each) { return each->Clip() == clip && each->IsPlaying(); });
 }
@@ -84,7 +84,7 @@ bool SFXPlayer::Switch() {
 }
 
 void SFXPlayer::SetVolume(float value) {
-    volume = Clamp01(value);
+    volume = Saturate(value);
     ApplyVolumes();
 }
 
@@ -100,7 +100,7 @@ void SFXPlayer::ApplyVolumes() const {
     }
 }
 
-bool SFXPlayer::IsSuppressed(const Asset<AudioClip>& clip) const {
+bool SFXPlayer::IsSuppressed(const Asset<SoundClip>& clip) const {
     const auto holdsItAudibly = [&](const Ref<MyAudioSource>& voice) {
         return voice->Clip() == clip && voice->Volume() / (volume > 0 ? volume : kQuietestVolume) > kAudibleShare;
     };

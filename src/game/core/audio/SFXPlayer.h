@@ -16,11 +16,11 @@ public:
 
     /// With `samePlayer`, the voice that holds the clip starts it again. Without, the result is empty when the clip was
     /// audibly started within the last tenth of a second.
-    Ref<MyAudioSource> Play(const Asset<AudioClip>& clip, bool repeat = false, bool samePlayer = false,
+    Ref<MyAudioSource> Play(const Asset<SoundClip>& clip, bool repeat = false, bool samePlayer = false,
                             float relativeVolume = 1);
-    void Stop(const Asset<AudioClip>& clip);
+    void Stop(const Asset<SoundClip>& clip);
     void StopAll();
-    bool IsPlaying(const Asset<AudioClip>& clip) const;
+    bool IsPlaying(const Asset<SoundClip>& clip) const;
 
     void On() { SetOn(true); }
     void Off() { SetOn(false); }
@@ -34,14 +34,14 @@ public:
 private:
     void SetOn(bool on);
     void ApplyVolumes() const;
-    bool IsSuppressed(const Asset<AudioClip>& clip) const;
+    bool IsSuppressed(const Asset<SoundClip>& clip) const;
     size_t FindIdleVoice();
     void AddVoice();
 
     std::vector<Ref<MyAudioSource>> players;
     std::vector<float> volumes;  ///< Each voice's volume relative to `volume`.
     size_t currPlayer = 0;
-    std::vector<Asset<AudioClip>> justPlayed;
+    std::vector<Asset<SoundClip>> justPlayed;
     std::vector<float> timers;  ///< Seconds left for each entry of `justPlayed`.
     bool isOn = true;
     float volume = 1;

@@ -36,7 +36,7 @@ void AxisControllerScrollbar::FirstFrame() {
 
 void AxisControllerScrollbar::OnValueChanged(float value) {
     const float centred = 2 * value - 1;
-    const float strength = std::abs(centred) < deadZone ? 0 : InverseLerp(deadZone, 1, std::abs(centred));
+    const float strength = std::abs(centred) < deadZone ? 0 : FractionBetween(deadZone, 1, std::abs(centred));
     if (handle) {
         handle->Set(Sign(centred) * strength);
     }

@@ -1,6 +1,6 @@
 #include "game/core/settings/Settings.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "engine/data/Scenes.h"
 #include "engine/scene/Log.h"
@@ -80,7 +80,7 @@ void Settings::Switch() {
 
 void Settings::SetMusicState(bool state) {
     if (!mainTheme && MainTheme::instance) {
-        mainTheme = MainTheme::instance->Get<AudioSource>();
+        mainTheme = MainTheme::instance->Get<SoundSource>();
     }
     if (mainTheme) {
         mainTheme->volume = state ? kMusicVolume : 0;

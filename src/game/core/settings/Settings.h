@@ -4,7 +4,7 @@
 
 namespace qh {
 
-class AudioSource;
+class SoundSource;
 class Label;
 class Picture;
 class Setting;
@@ -31,7 +31,7 @@ public:
     Ref<SceneObject> closer;
     bool showed = false;
     std::vector<Ref<Setting>> settings;
-    Ref<AudioSource> mainTheme;  ///< The `MainTheme`'s, if not set.
+    Ref<SoundSource> mainTheme;  ///< The `MainTheme`'s, if not set.
     Ref<SceneObject> btnPlus;    ///< For developers; may be missing.
     Ref<SceneObject> btnMinus;
     Ref<Label> lblLanguage;

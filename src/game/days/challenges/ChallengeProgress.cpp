@@ -18,7 +18,7 @@ void ChallengeProgress::AfterFrame() {
     Rect& track = *Get<Rect>();
     track.SetWidth(width);
     track.SetPosition({container->Position().x, track.Position().y});
-    bar->SetWidth(Clamp01(progress) * width);
+    bar->SetWidth(Saturate(progress) * width);
 }
 
 }  // namespace qh

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/data/Description.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteVisual.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -70,7 +70,7 @@ void Rooms::SetUp(int day) {
             door->locked = !open;
         }
         if (open) {
-            for (const Ref<SpriteRenderer>& sign : room.stateIcons) {
+            for (const Ref<SpriteVisual>& sign : room.stateIcons) {
                 sign->sprite = openIcon;
             }
         }

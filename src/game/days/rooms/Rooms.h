@@ -14,7 +14,7 @@ class NewDoorMenu;
 class NextRoomProgress;
 class Picture;
 class RoomClosed;
-class SpriteRenderer;
+class SpriteVisual;
 class Switcher;
 struct Sprite;
 
@@ -26,7 +26,7 @@ public:
 
         std::string name;  ///< Part of the localisation keys.
         std::vector<Ref<Switcher>> doors;
-        std::vector<Ref<SpriteRenderer>> stateIcons;
+        std::vector<Ref<SpriteVisual>> stateIcons;
         int openLevel = 0;  ///< The day counter from which the room is open.
         Asset<Sprite> doorIcon;
         CallbackList<> onClicked;  ///< Takes the place of a special room's message.

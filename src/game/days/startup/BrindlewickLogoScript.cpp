@@ -1,8 +1,8 @@
 #include "game/days/startup/BrindlewickLogoScript.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "engine/data/Scenes.h"
 #include "engine/render/Sprite.h"
@@ -35,7 +35,7 @@ void BrindlewickLogoScript::Describe(Description<BrindlewickLogoScript>& logo) {
 }
 
 void BrindlewickLogoScript::Created() {
-    audioSource = Get<AudioSource>();
+    audioSource = Get<SoundSource>();
 }
 
 void BrindlewickLogoScript::FirstFrame() {
@@ -56,7 +56,7 @@ void BrindlewickLogoScript::SkipPolicy() {
 }
 
 void BrindlewickLogoScript::Explosion() {
-    audioSource->PlayOneShot(bubbleSound);
+    audioSource->PlayOnTop(bubbleSound);
     explosion->Get<Rect>()->SetPosition(image->Object().Children().at(0)->Get<Rect>()->Position());
     image->Object().SetActive(false);
     frameLoop.Stop();

@@ -6,9 +6,9 @@
 namespace qh {
 
 class Animator;
-class AudioSource;
+class SoundSource;
 class Picture;
-struct AudioClip;
+struct SoundClip;
 struct Sprite;
 
 /// The first scene: asks once for agreement to the privacy policy, then plays the studio's logo while the next loads.
@@ -31,7 +31,7 @@ public:
     std::vector<Asset<Sprite>> sprites;
     float delay = 0.13F;  ///< Seconds between two of the sprites.
     Ref<Picture> explosion;
-    Asset<AudioClip> bubbleSound;
+    Asset<SoundClip> bubbleSound;
     Ref<Animator> anim;
     float preLoadDelayMinutes = 3;  ///< Seconds, despite its name.
 
@@ -39,7 +39,7 @@ private:
     Routine CycleSprites();
     Routine LoadNextScene() const;
 
-    Ref<AudioSource> audioSource;
+    Ref<SoundSource> audioSource;
     RoutineHandle frameLoop;
     size_t spriteIndex = 0;
 };

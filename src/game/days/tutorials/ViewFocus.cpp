@@ -17,7 +17,7 @@ constexpr float kLevel = 0.05F;       ///< The rise of a view that counts as lev
 /// How far the target lies to the right of the line of sight and above it. One behind the eye is as far as can be.
 Vec2 Miss(const Transform& eye, Vec3 target, float limit) {
     const Vec3 sight = target - eye.Position();
-    const Vec3 lateral = ProjectOnPlane(sight, eye.Forward());
+    const Vec3 lateral = AlongPlane(sight, eye.Forward());
     const float right = glm::dot(lateral, eye.Right());
     if (glm::dot(sight, eye.Forward()) < 0) {
         return {Sign(right) * limit, 0};

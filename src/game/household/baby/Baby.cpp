@@ -1,8 +1,8 @@
 #include "game/household/baby/Baby.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Log.h"
@@ -25,7 +25,7 @@ constexpr float kLimpSlack = 0.15F;  ///< Metres that its limp body may get away
 /// Returns whether the button was shown.
 bool HideButton(std::string_view group) {
     const Ref<SceneObject> button = Groups::Instance().FirstOf(group);
-    const bool wasShown = button && button->IsActiveSelf();
+    const bool wasShown = button && button->IsSwitchedOn();
     if (wasShown) {
         Groups::Instance().SetGroupState(group, false);
     }
@@ -160,7 +160,7 @@ void Baby::TakePosture(Posture posture, Ref<SceneObject> canvas, Ref<SceneObject
     animator->SetInteger("StateMain", static_cast<int>(posture));
     animator->SetBool(kAsleep, false);
 
-    const bool showsWish = currentCanvas->IsActiveSelf();
+    const bool showsWish = currentCanvas->IsSwitchedOn();
     currentCanvas = canvas;
     otherCanvas->SetActive(false);
     currentCanvas->SetActive(showsWish);
@@ -172,7 +172,7 @@ void Baby::FollowLimpBody() {
     const Vec3 position = hips->Position();
     if (glm::distance(position, root.Position()) > kLimpSlack) {
         const Quat rotation = hips->Rotation();
-        root.SetPose(position, LookRotation(Flattened(root.Forward())));
+        root.SetPose(position, RotationFacing(Flattened(root.Forward())));
         hips->SetPose(position, rotation);
     }
 }

@@ -8,7 +8,7 @@
 namespace qh {
 
 class Animator;
-class AudioSource;
+class SoundSource;
 class BabyBottle;
 class BabyPowder;
 class InterfaceProvider;
@@ -16,7 +16,7 @@ class Item;
 class Pacifier;
 class RagdollHelper;
 class Toy;
-struct AudioClip;
+struct SoundClip;
 
 /// The baby. It takes what it is given, reports that as a "BabyEvent", and laughs or cries a moment later.
 class Baby : public Component {
@@ -57,11 +57,11 @@ public:
 
     inline static Ref<Baby> instance;
 
-    Ref<AudioSource> audioSource;
-    Asset<AudioClip> clipSad;
-    Asset<AudioClip> clipHappy;
-    Asset<AudioClip> clipCry;
-    Asset<AudioClip> clipTalk;
+    Ref<SoundSource> audioSource;
+    Asset<SoundClip> clipSad;
+    Asset<SoundClip> clipHappy;
+    Asset<SoundClip> clipCry;
+    Asset<SoundClip> clipTalk;
     Ref<SceneObject> myPacifier;  ///< Shown while it sucks one.
     Ref<Transform> bottlePlace;
     Ref<Transform> toyParent;
@@ -91,7 +91,7 @@ private:
     void FollowLimpBody();
 
     void ScheduleEmotion(float seconds);
-    void ShowEmotion(const std::string& trigger, const Asset<AudioClip>& clip);
+    void ShowEmotion(const std::string& trigger, const Asset<SoundClip>& clip);
     /// Sends "BabyEvent". No task judges it in the open house, so there `pleased` decides.
     void Report(std::string_view kind, EventValue value, bool pleased);
 

@@ -63,7 +63,7 @@ void Baby::OfferDiaper(Ref<Item> diaperTemplate) {
 }
 
 void Baby::BePowdered(BabyPowder& powder) {
-    if (!diaper->IsActiveSelf()) {
+    if (!diaper->IsSwitchedOn()) {
         wet = false;
     }
     PlayerController::instance->rightHand->Play(powder.clip);

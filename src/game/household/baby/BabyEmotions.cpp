@@ -1,5 +1,5 @@
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/scene/Log.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/events/EventNames.h"
@@ -76,10 +76,10 @@ void Baby::ScheduleEmotion(float seconds) {
     }
 }
 
-void Baby::ShowEmotion(const std::string& trigger, const Asset<AudioClip>& clip) {
+void Baby::ShowEmotion(const std::string& trigger, const Asset<SoundClip>& clip) {
     animator->SetTrigger(trigger);
     audioSource->Stop();
-    audioSource->PlayOneShot(clip);
+    audioSource->PlayOnTop(clip);
 }
 
 void Baby::Report(std::string_view kind, EventValue value, bool pleased) {

@@ -56,12 +56,12 @@ void Baby::ApplyItem(Ref<Item> item) {
         return;
     }
     if (item->Get<Pacifier>()) {
-        if (!myPacifier->IsActiveSelf()) {
+        if (!myPacifier->IsSwitchedOn()) {
             ReleaseThen(item, &Baby::Suck);
         }
         return;
     }
-    if (item->Get<Diaper>() && !diaper->IsActiveSelf()) {
+    if (item->Get<Diaper>() && !diaper->IsSwitchedOn()) {
         Destroy(item->Object());
         TakeOnDiaper();
     }

@@ -22,7 +22,7 @@ void ChangingTable::FirstFrame() {
 
 void ChangingTable::OnPlaced() {
     EventManager::Instance().TriggerEvent(Events::kChangingTable);
-    if (baby->diaper->IsActiveSelf()) {
+    if (baby->diaper->IsSwitchedOn()) {
         baby->diaperInterface->Object().SetActive(true);
     }
 }

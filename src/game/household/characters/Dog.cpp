@@ -104,7 +104,7 @@ void Dog::Walk() {
     const Vec3 heading = steering.Heading(Normalized(way));
     self.SetPosition(self.Position() + heading * glm::min(step, distance));
     if (heading != Vec3(0)) {
-        TurnTowards(LookRotation(heading));
+        TurnTowards(RotationFacing(heading));
     }
 }
 

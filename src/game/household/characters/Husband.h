@@ -7,7 +7,7 @@ namespace qh {
 
 class AbilityInterfaceApplyItem;
 class Animator;
-class AudioSource;
+class SoundSource;
 class CoffeeCup;
 class HusbandMood;
 class InverseKinematics;
@@ -37,7 +37,7 @@ public:
     Ref<Transform> mouth;     ///< The cup's pose while he drinks.
     Ref<AbilityInterfaceApplyItem> applyInterface;
     Ref<SceneObject> canvasWants;
-    Ref<AudioSource> typing;
+    Ref<SoundSource> typing;
 
     float calmTimer = 10;  ///< Seconds.
     float fineTime = 0;    ///< Seconds that her pass-out has yet to cost him.

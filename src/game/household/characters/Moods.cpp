@@ -12,7 +12,7 @@ constexpr float kMoodPerFinedSecond = 0.01F;
 
 }  // namespace
 
-Ref<MyAudioSource> StartComplaining(const Asset<AudioClip>& clip) {
+Ref<MyAudioSource> StartComplaining(const Asset<SoundClip>& clip) {
     return IsDayWon() ? nullptr : SFXPlayer::Instance().Play(clip, true, true);
 }
 

@@ -6,12 +6,12 @@
 /// What the husbands, the guest and the dog have in common.
 namespace qh {
 
-struct AudioClip;
+struct SoundClip;
 class MyAudioSource;
 class Need;
 
 /// Starts a sound that repeats until it is stopped. Nobody starts to complain once the day is won.
-Ref<MyAudioSource> StartComplaining(const Asset<AudioClip>& clip);
+Ref<MyAudioSource> StartComplaining(const Asset<SoundClip>& clip);
 bool IsDayWon();
 
 /// What her pass-out costs a need that is already unmet. A day may lack the need.

@@ -1,8 +1,8 @@
 #include "game/household/legacy/Children.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -58,7 +58,7 @@ void Children::PhysicsStep() {
     if (const float gauge = game.WDYW->EmotionValue(); gauge > kCriesAbove && gauge < kCriesBelow) {
         Cry();
     } else {
-        audioSource->PlayOneShot(clipTalk);
+        audioSource->PlayOnTop(clipTalk);
     }
 }
 
@@ -74,10 +74,10 @@ void Children::TriggerActive(bool on) const {
     colliderT->SetEnabled(on);
 }
 
-void Children::React(const std::string& trigger, const Asset<AudioClip>& clip) const {
+void Children::React(const std::string& trigger, const Asset<SoundClip>& clip) const {
     animator->SetTrigger(trigger);
     audioSource->Stop();
-    audioSource->PlayOneShot(clip);
+    audioSource->PlayOnTop(clip);
 }
 
 void Children::Settle(int posture) const {

@@ -6,11 +6,11 @@
 namespace qh {
 
 class Animator;
-class AudioSource;
+class SoundSource;
 class Mooder;
 class Outline;
 class RagdollHelper;
-struct AudioClip;
+struct SoundClip;
 
 /// The child of the older score game: it babbles while it waits, and cries when the gauge is low.
 class Children : public Component {
@@ -34,14 +34,14 @@ public:
     Ref<Collider> colliderT;
     std::vector<Ref<Outline>> childrenOutline;
     float outlineDistance = 5;  ///< Metres from the player beyond which it is outlined.
-    Ref<AudioSource> audioSource;
-    Asset<AudioClip> clipSad;
-    Asset<AudioClip> clipHappy;
-    Asset<AudioClip> clipCry;
-    Asset<AudioClip> clipTalk;
+    Ref<SoundSource> audioSource;
+    Asset<SoundClip> clipSad;
+    Asset<SoundClip> clipHappy;
+    Asset<SoundClip> clipCry;
+    Asset<SoundClip> clipTalk;
 
 private:
-    void React(const std::string& trigger, const Asset<AudioClip>& clip) const;
+    void React(const std::string& trigger, const Asset<SoundClip>& clip) const;
     void Settle(int posture) const;
 };
 

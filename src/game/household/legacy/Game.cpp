@@ -1,6 +1,6 @@
 #include "game/household/legacy/Game.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "engine/data/Scenes.h"
 #include "engine/scene/Log.h"

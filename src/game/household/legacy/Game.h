@@ -4,7 +4,7 @@
 
 namespace qh {
 
-class AudioSource;
+class SoundSource;
 class Label;
 class WhatDoYouWant;
 
@@ -41,7 +41,7 @@ public:
     Ref<Label> textFinish;
     Ref<Label> textScore;
     Ref<Label> textScoreAdd;
-    Ref<AudioSource> hitSound;  ///< Copied onto each item that bumps into something.
+    Ref<SoundSource> hitSound;  ///< Copied onto each item that bumps into something.
     int score = 0;              ///< Written through `AddScore`.
     bool revive = false;        ///< The continue has been used.
     bool isGame = false;

@@ -33,7 +33,7 @@ void MoodSlider::PhysicsStep() {
 }
 
 void MoodSlider::Check() {
-    if (slider && !Approximately(value, oldValue)) {
+    if (slider && !NearlyEqual(value, oldValue)) {
         oldValue = value;
         slider->SetValue(value);
         Set();

@@ -130,7 +130,7 @@ void WhatDoYouWant::SitTrigger_SetActive(bool on) {
 }
 
 void WhatDoYouWant::SetEmotionValue(float value) {
-    emotionValue = Clamp01(value);
+    emotionValue = Saturate(value);
     if (emotionSlider) {
         emotionSlider->value = emotionValue;
         emotionSlider->Check();

@@ -41,7 +41,7 @@ void MarkerPool::TendMarkers(bool trace) {
         if (!marker->target) {
             Forget(IndexOf(objectsMarkers, marker));
         }
-        const bool shown = marker->Object().IsActiveSelf();
+        const bool shown = marker->Object().IsSwitchedOn();
         if (trace) {
             Log::Info("Check {} {}", NameOf(marker), !marker->target);
             Log::Info("Contains {} active {} hiding {}", IsHeld(marker), shown, marker->hiding);

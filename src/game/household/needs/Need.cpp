@@ -28,7 +28,7 @@ void Need::OnUpdate() {
     if (!animate) {
         Fall();
     } else if (level > 0) {
-        level = MoveTowards(level, targetLevel, kGlideRate * speed * Time::Delta());
+        level = StepTowards(level, targetLevel, kGlideRate * speed * Time::Delta());
         animate = level != targetLevel;
     }
 }
@@ -39,7 +39,7 @@ void Need::AddSeconds(float seconds) {
 
 void Need::AddSeconds(float seconds, bool glide) {
     if (glide) {
-        targetLevel = Clamp01(level + speed * seconds);
+        targetLevel = Saturate(level + speed * seconds);
         animate = true;
     } else {
         AddSeconds(seconds);

@@ -51,10 +51,10 @@ void Shaker::AfterFrame() {
     }
     if (stress || level > 0) {
         level = stress ? stress->level : level;
-        const float alpha = InverseLerp(kNervousBelow, 0, level);
+        const float alpha = FractionBetween(kNervousBelow, 0, level);
         Tint(alpha);
         Shake(alpha * ampMult);
-    } else if (red->Object().IsActiveSelf()) {
+    } else if (red->Object().IsSwitchedOn()) {
         red->Object().SetActive(false);
         Settle();
     }

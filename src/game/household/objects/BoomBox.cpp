@@ -1,6 +1,6 @@
 #include "game/household/objects/BoomBox.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "engine/scene/Time.h"
 #include "game/core/audio/MainTheme.h"
@@ -39,7 +39,7 @@ void BoomBox::SwitchOn() {
     notes->SetActive(true);
     // During a fade the theme's volume is not its own.
     if (!mainTheme) {
-        mainTheme = MainTheme::instance->Get<AudioSource>();
+        mainTheme = MainTheme::instance->Get<SoundSource>();
         storedVolume = mainTheme->volume;
     }
 }

@@ -4,7 +4,7 @@
 
 namespace qh {
 
-class AudioSource;
+class SoundSource;
 
 /// Fades its own music in against the game's theme while it is on.
 class BoomBox : public Component {
@@ -18,14 +18,14 @@ public:
     void SwitchOn();
     void SwitchOff();
 
-    Ref<AudioSource> myTheme;
+    Ref<SoundSource> myTheme;
     Ref<SceneObject> notes;
     bool isOn = false;
 
 private:
     void GiveThemeBack();
 
-    Ref<AudioSource> mainTheme;  ///< Set from the switching on until the theme is back.
+    Ref<SoundSource> mainTheme;  ///< Set from the switching on until the theme is back.
     float storedVolume = 0;      ///< The theme's own.
 };
 

@@ -1,7 +1,7 @@
 #include "game/household/objects/Coffee.h"
 
 #include "engine/data/Description.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshVisual.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/Time.h"
@@ -34,7 +34,7 @@ void Coffee::Describe(Description<Coffee>& coffee) {
 }
 
 void Coffee::Created() {
-    rend = Get<MeshRenderer>();
+    rend = Get<MeshVisual>();
 }
 
 void Coffee::FirstFrame() {
@@ -81,7 +81,7 @@ void Coffee::Spill() {
     const Vec3 outwards = Normalized(Flattened(cup->Up()));
     const Vec3 lowSide = Normalized(Flattened(cup->DirectionToLocal(outwards)));
     target->GetTransform().SetLocalPosition(kUp * maxPos + lowSide * kRimRadius);
-    particles->GetTransform().SetRotation(LookRotation(-kUp, outwards));
+    particles->GetTransform().SetRotation(RotationFacing(-kUp, outwards));
     if (level <= 0) {
         return;
     }

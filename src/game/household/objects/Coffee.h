@@ -6,7 +6,7 @@
 
 namespace qh {
 
-class MeshRenderer;
+class MeshVisual;
 class ParticleEmitter;
 
 /// The liquid in a cup. Its surface follows the level, and it runs out over the rim when the cup is tilted too far.
@@ -40,7 +40,7 @@ private:
 
     float timer = 0;          ///< Seconds for which the stream still runs.
     Ref<SceneObject> target;  ///< The point of the rim that it runs over.
-    Ref<MeshRenderer> rend;
+    Ref<MeshVisual> rend;
 };
 
 }  // namespace qh

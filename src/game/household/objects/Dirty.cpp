@@ -1,6 +1,6 @@
 #include "game/household/objects/Dirty.h"
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/data/Description.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"

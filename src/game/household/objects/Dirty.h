@@ -5,7 +5,7 @@
 
 namespace qh {
 
-struct AudioClip;
+struct SoundClip;
 
 /// A mess on the floor. It lies there until the vacuum cleaner has been over it.
 class Dirty : public Component {
@@ -18,7 +18,7 @@ public:
     void TriggerLeft(Ref<Collider> other) override;
 
     float timer = 0.25F;    ///< Seconds of suction that it still takes.
-    Asset<AudioClip> clip;  ///< Heard as it appears.
+    Asset<SoundClip> clip;  ///< Heard as it appears.
 
 private:
     Ref<Collider> vacuum;

@@ -3,7 +3,7 @@
 #include "engine/data/Description.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshVisual.h"
 #include "engine/scene/Time.h"
 #include "game/core/scene/Tags.h"
 #include "game/days/GameController.h"
@@ -79,7 +79,7 @@ void DirtyScript::Clear() {
 }
 
 void DirtyScript::SetValue(float value) const {
-    for (const Ref<MeshRenderer>& renderer : meshRenderers) {
+    for (const Ref<MeshVisual>& renderer : meshRenderers) {
         renderer->SetFloat("_DecalIntensity", value);
     }
 }

@@ -5,7 +5,7 @@
 
 namespace qh {
 
-class MeshRenderer;
+class MeshVisual;
 
 /// The dirt on an item. The floor and dirty hands put it there; holding the item under the tap takes it off.
 class DirtyScript : public Component {
@@ -23,7 +23,7 @@ public:
     /// Shows that much dirt, 0..1.
     void SetValue(float value) const;
 
-    std::vector<Ref<MeshRenderer>> meshRenderers;
+    std::vector<Ref<MeshVisual>> meshRenderers;
     CallbackList<> onClear;
     CallbackList<> onDirty;
     bool isClean = false;

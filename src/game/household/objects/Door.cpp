@@ -1,7 +1,7 @@
 #include "game/household/objects/Door.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Random.h"
@@ -102,7 +102,7 @@ float Door::PlayerDistance() const {
 void Door::SetOff(State next) {
     state = next;
     if (openAudio) {
-        Get<AudioSource>()->PlayOneShot(openAudio);
+        Get<SoundSource>()->PlayOnTop(openAudio);
     }
 }
 
@@ -122,7 +122,7 @@ void Door::MoveOpen() {
 bool Door::MoveTo(Vec3 goal) const {
     const Vec3 position = GetTransform().Position();
     const float step = movementSpeed * Time::Delta();
-    GetTransform().SetPosition(MoveTowards(position, goal, step));
+    GetTransform().SetPosition(StepTowards(position, goal, step));
     return glm::distance(position, goal) <= step;
 }
 

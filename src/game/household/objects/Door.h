@@ -9,7 +9,7 @@
 
 namespace qh {
 
-struct AudioClip;
+struct SoundClip;
 
 /// A door, drawer or panel that opens by itself as the player comes near, and closes when she has left. It is heard
 /// through the audio source of its object.
@@ -55,7 +55,7 @@ public:
     float movementSpeed = 20;                  ///< Metres or degrees per second.
     float HingeDistance = 90;                  ///< Degrees.
     float swayBuffer = 2.4F;                   ///< Degrees of overshoot.
-    std::vector<Asset<AudioClip>> openSounds;  ///< One of them becomes this door's sound.
+    std::vector<Asset<SoundClip>> openSounds;  ///< One of them becomes this door's sound.
     State state = State::Closed;
 
 private:
@@ -71,7 +71,7 @@ private:
     /// Returns whether it has arrived.
     bool MoveTo(Vec3 goal) const;
 
-    Asset<AudioClip> openAudio;
+    Asset<SoundClip> openAudio;
     Vec3 originalPosition{0};
     Quat originalRotation = kNoRotation;
     float angle = 0;  ///< Degrees that the hinge stands open.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "engine/data/Lists.h"
 #include "engine/physics/Collider.h"

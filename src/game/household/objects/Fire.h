@@ -6,7 +6,7 @@
 
 namespace qh {
 
-class AudioSource;
+class SoundSource;
 class Light;
 class Poker;
 class Wood;
@@ -26,7 +26,7 @@ public:
     void Fine(float time) { fineTime = time; }
 
     Ref<Transform> fire;  ///< The flames.
-    Ref<AudioSource> sound;
+    Ref<SoundSource> sound;
     Ref<Light> glow;
     float fullGlow = 1;  ///< The intensity of `glow` at full size.
     float scale = 1;

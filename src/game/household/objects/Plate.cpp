@@ -4,7 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Casts.h"
 #include "engine/physics/Collision.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshVisual.h"
 #include "engine/scene/Log.h"
 #include "game/core/scene/Tags.h"
 
@@ -33,7 +33,7 @@ void Plate::Frame() {
     if (!broke || !splinters) {
         return;
     }
-    for (const Ref<MeshRenderer>& renderer : renderers) {
+    for (const Ref<MeshVisual>& renderer : renderers) {
         renderer->SetEnabled(false);
     }
     const float height = GetTransform().Position().y - point.y;

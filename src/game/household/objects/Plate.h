@@ -5,7 +5,7 @@
 namespace qh {
 
 class Body;
-class MeshRenderer;
+class MeshVisual;
 
 /// A plate. A hard knock anywhere above the floor leaves its splinters there.
 class Plate : public Component {
@@ -20,7 +20,7 @@ public:
     Ref<Body> rb;
     Ref<SceneObject> splinters;
     Ref<SceneObject> dust;  ///< What falls when it breaks in the air.
-    std::vector<Ref<MeshRenderer>> renderers;
+    std::vector<Ref<MeshVisual>> renderers;
 
 private:
     void ShatterInTheAir(float fall);

@@ -1,6 +1,6 @@
 #include "game/household/objects/Vacuum.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "game/core/scene/GroupNames.h"
 #include "game/core/scene/Groups.h"
@@ -40,7 +40,7 @@ void Vacuum::Loop() const {
     Play(loop, /*looping=*/true);
 }
 
-void Vacuum::Play(const Asset<AudioClip>& clip, bool looping) const {
+void Vacuum::Play(const Asset<SoundClip>& clip, bool looping) const {
     sound->clip = clip;
     sound->loop = looping;
     sound->Play();

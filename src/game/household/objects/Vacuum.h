@@ -5,8 +5,8 @@
 
 namespace qh {
 
-struct AudioClip;
-class AudioSource;
+struct SoundClip;
+class SoundSource;
 
 /// The vacuum cleaner. It hums while she holds it, and cannot be thrown. A trigger on its object is the nozzle.
 class Vacuum : public Component {
@@ -17,13 +17,13 @@ public:
     void Released();
     void Loop() const;
 
-    Ref<AudioSource> sound;
-    Asset<AudioClip> start;
-    Asset<AudioClip> loop;
-    Asset<AudioClip> end;
+    Ref<SoundSource> sound;
+    Asset<SoundClip> start;
+    Asset<SoundClip> loop;
+    Asset<SoundClip> end;
 
 private:
-    void Play(const Asset<AudioClip>& clip, bool looping) const;
+    void Play(const Asset<SoundClip>& clip, bool looping) const;
 };
 
 }  // namespace qh

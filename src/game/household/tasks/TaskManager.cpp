@@ -158,7 +158,7 @@ Ref<WishBox> TaskManager::AddWish(const std::string& text, bool removeLast, cons
     box->UnComplete();
     box->lblWish->text = text;
     box->Object().SetActive(true);
-    box->Object().SetSiblingIndex(dayProgress->lblWishes.size());
+    box->Object().MoveAmongSiblings(dayProgress->lblWishes.size());
     for (size_t i = 0; i < sublines.size(); ++i) {
         box->SetSubline(static_cast<int>(i), sublines[i]);
     }

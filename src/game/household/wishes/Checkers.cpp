@@ -28,11 +28,11 @@ bool BabyIsHappy() {
 }
 
 bool BabySucksPacifier() {
-    return Baby::instance->myPacifier->IsActiveSelf();
+    return Baby::instance->myPacifier->IsSwitchedOn();
 }
 
 bool BabyWearsNappy() {
-    return Baby::instance->diaper->IsActiveSelf();
+    return Baby::instance->diaper->IsSwitchedOn();
 }
 
 bool BabyIsDry() {

@@ -15,7 +15,7 @@ namespace {
 constexpr float kSlideRate = 10;  ///< Per second.
 
 bool IsShown(const Ref<WishBox>& box) {
-    return box->Object().IsActiveSelf();
+    return box->Object().IsSwitchedOn();
 }
 
 }  // namespace

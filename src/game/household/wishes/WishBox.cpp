@@ -120,14 +120,14 @@ void WishBox::AddRow() {
 }
 
 float WishBox::ContentHeight() const {
-    const bool listShown = subListRT && subListRT->Object().IsActiveSelf();
+    const bool listShown = subListRT && subListRT->Object().IsSwitchedOn();
     return std::max(kLeastHeight, listShown ? subListRT->Size().y : 0);
 }
 
 void WishBox::FitHeight() {
     rt = rt ? rt : Get<Rect>();
     const float height = ContentHeight();
-    changed = rt && !Approximately(height, prevH);
+    changed = rt && !NearlyEqual(height, prevH);
     if (changed) {
         rt->SetHeight(height);
         prevH = height;

@@ -17,7 +17,7 @@ bool IsInView(Vec3 point) {
         return false;
     }
     const Vec3 seen = camera->WorldToViewport(point);
-    return seen.z > 0 && seen.x == Clamp01(seen.x) && seen.y == Clamp01(seen.y);
+    return seen.z > 0 && seen.x == Saturate(seen.x) && seen.y == Saturate(seen.y);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "game/interface/economy/BabySettings.h"
 
 #include "engine/data/Description.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshVisual.h"
 
 namespace qh {
 namespace {
 
-void Paint(MeshRenderer& part, const Material& material, Color tint) {
+void Paint(MeshVisual& part, const Material& material, Color tint) {
     part.material = material;
     part.color = tint;
 }

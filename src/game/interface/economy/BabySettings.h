@@ -7,7 +7,7 @@
 
 namespace qh {
 
-class MeshRenderer;
+class MeshVisual;
 struct Material;
 
 /// The parts of one baby model that the shop's items change.
@@ -22,11 +22,11 @@ public:
     /// An unknown style leaves the baby bald.
     void SetHairStyle(int style) const;
 
-    Ref<MeshRenderer> body;
-    Ref<MeshRenderer> face;
-    Ref<MeshRenderer> eyesLeft;
-    Ref<MeshRenderer> eyesRight;
-    std::vector<Ref<MeshRenderer>> hair;  ///< One to each style.
+    Ref<MeshVisual> body;
+    Ref<MeshVisual> face;
+    Ref<MeshVisual> eyesLeft;
+    Ref<MeshVisual> eyesRight;
+    std::vector<Ref<MeshVisual>> hair;  ///< One to each style.
 };
 
 }  // namespace qh

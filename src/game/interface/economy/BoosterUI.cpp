@@ -40,7 +40,7 @@ void BoosterUI::Frame() {
     if (std::exchange(skip, false)) {
         return;
     }
-    if (pnlDescription->IsActiveSelf() && Input::PointerWentDown()) {
+    if (pnlDescription->IsSwitchedOn() && Input::PointerWentDown()) {
         hideInfo = true;
     } else if (std::exchange(hideInfo, false)) {
         pnlDescription->SetActive(false);
@@ -84,7 +84,7 @@ void BoosterUI::Buy() {
 }
 
 void BoosterUI::ShowInfo() {
-    const bool show = !pnlDescription->IsActiveSelf();
+    const bool show = !pnlDescription->IsSwitchedOn();
     pnlDescription->SetActive(show);
     if (show) {
         hideInfo = false;

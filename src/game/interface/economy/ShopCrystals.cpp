@@ -37,7 +37,7 @@ void Shop::AddCrystals(int num) {
 void Shop::StartCoinFlight(int num) {
     const int owed = OwedCrystals() + num;
     Store::SetInt(kOwedKey, owed);
-    const float coins = glm::mix(1.0F, kMostCoins, Clamp01(static_cast<float>(num) / kCrystalsForMostCoins));
+    const float coins = glm::mix(1.0F, kMostCoins, Saturate(static_cast<float>(num) / kCrystalsForMostCoins));
     payout = CoinPayout(static_cast<int>(coins), owed, 1);
 
     Analytics::SendEvent("CrystalsForAd", 0,

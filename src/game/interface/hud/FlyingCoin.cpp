@@ -47,7 +47,7 @@ void FlyingCoin::Frame() {
         SetOff(distance);
     }
 
-    const float size = InverseLerp(0, scaleDownDist, distance);
+    const float size = FractionBetween(0, scaleDownDist, distance);
     const float step = speed * Time::RealDelta();
     length += step;
     if (distance < step) {

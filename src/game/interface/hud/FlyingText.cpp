@@ -30,7 +30,7 @@ void FlyingText::FirstFrame() {
 void FlyingText::Frame() {
     GetTransform().SetLocalPosition(GetTransform().LocalPosition() + kUp * (speed * Time::RealDelta()));
     timer += Time::Delta();
-    text->color.a = Clamp01(alphaCurve.At(timer / time));
+    text->color.a = Saturate(alphaCurve.At(timer / time));
     if (timer > time) {
         Object().SetActive(false);
         onDisappear();

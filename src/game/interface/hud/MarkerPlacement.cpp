@@ -38,11 +38,11 @@ MarkerPose PlaceMarker(const Sighting& target, Vec2 canvasSize, float restAngle,
             offset *= canvasSize / (canvasSize - kEdgeStretch) / outwards;
         }
         const Quat pointing = Turned(Degrees(std::atan2(-offset.y, -offset.x)));
-        rotation = Lerp(rotation, pointing, InverseLerp(kTurnsFrom, 1, outwards));
+        rotation = Lerp(rotation, pointing, FractionBetween(kTurnsFrom, 1, outwards));
     }
 
     const MarkerPose side = AtSide(target.onTheLeft, canvasSize);
-    const float ahead = InverseLerp(kBeside, kAhead, target.facing);
+    const float ahead = FractionBetween(kBeside, kAhead, target.facing);
     const bool lost = !stickToEdge && (outwards > kLostFrom || target.facing < kBehind);
     return {lost ? canvasSize * 2.0F : Lerp(side.position, offset + half, ahead), Lerp(side.rotation, rotation, ahead)};
 }

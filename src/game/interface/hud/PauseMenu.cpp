@@ -1,6 +1,6 @@
 #include "game/interface/hud/PauseMenu.h"
 
-#include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundListener.h"
 #include "engine/data/Description.h"
 #include "engine/scene/Time.h"
 #include "game/days/GameController.h"
@@ -20,15 +20,15 @@ void PauseMenu::Describe(Description<PauseMenu>& menu) {
 }
 
 void PauseMenu::Enabled() {
-    AudioListener::SetVolume(0);
+    SoundListener::SetVolume(0);
 }
 
 void PauseMenu::Disabled() {
-    AudioListener::SetVolume(1);
+    SoundListener::SetVolume(1);
 }
 
 void PauseMenu::Switch() {
-    if (Object().IsActiveSelf()) {
+    if (Object().IsSwitchedOn()) {
         Close();
     } else {
         Show();

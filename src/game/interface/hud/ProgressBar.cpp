@@ -52,7 +52,7 @@ void ProgressBar::ApplyValue(float value, bool setVal) {
     }
     fill->SetFill(Lerp(minVal, maxVal, value));
     if (colorize) {
-        fill->color = ColorAt(Clamp01(inverted ? 1 - value : value));
+        fill->color = ColorAt(Saturate(inverted ? 1 - value : value));
     }
 }
 
@@ -67,9 +67,9 @@ void ProgressBar::SetName(const std::string& name, const Asset<Sprite>& sprite) 
 
 Color ProgressBar::ColorAt(float level) const {
     if (level <= yellowLevel) {
-        return Lerp(red, yellow, InverseLerp(redLevel, yellowLevel, level));
+        return Lerp(red, yellow, FractionBetween(redLevel, yellowLevel, level));
     }
-    return level <= greenLevel ? Lerp(yellow, green, InverseLerp(yellowLevel, greenLevel, level)) : green;
+    return level <= greenLevel ? Lerp(yellow, green, FractionBetween(yellowLevel, greenLevel, level)) : green;
 }
 
 void SuperPuperProgressBar::Describe(Description<SuperPuperProgressBar>& mirror) {

@@ -38,7 +38,7 @@ void ToCameraViewer::Frame() {
         position.y = parent->Position().y + height;
         transform.SetPosition(position);
     }
-    transform.SetRotation(LookRotation(inverse ? -toCamera : toCamera));
+    transform.SetRotation(RotationFacing(inverse ? -toCamera : toCamera));
     if (scaleWithDist) {
         transform.SetLocalScale(originalScale * std::max(glm::length(toCamera) / kFullSizeDistance, 1.0F));
     }

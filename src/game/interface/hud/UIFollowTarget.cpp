@@ -34,7 +34,7 @@ void UIFollowTarget::Frame() {
     // Far outside the screen the projection says little, so the bearing takes over.
     const float diagonal = glm::length(canvasSize);
     if (const float distance = glm::length(position); distance > diagonal / 2) {
-        const float farOut = InverseLerp(diagonal / 2, diagonal, distance);
+        const float farOut = FractionBetween(diagonal / 2, diagonal, distance);
         position = Lerp(ClampLength(position, diagonal / 2), EdgePoint(camera.GetTransform()), farOut);
     }
     const Vec2 limit = canvasSize / 2.0F - kEdgeMargin;

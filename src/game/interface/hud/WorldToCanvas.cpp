@@ -95,7 +95,7 @@ void WorldToCanvas::Hided() {
 void WorldToCanvas::Place() {
     if (player) {
         const float distance = glm::distance(player->Position(), target->Position());
-        GetTransform().SetLocalScale(Vec3(Lerp(1, kScaleWhenFar, InverseLerp(kNear, kFar, distance))));
+        GetTransform().SetLocalScale(Vec3(Lerp(1, kScaleWhenFar, FractionBetween(kNear, kFar, distance))));
     }
 
     const Vec3 point = target->Position() + shift;

@@ -90,7 +90,7 @@ void AgeSettings::Init() {
 }
 
 void AgeSettings::LeftDown() {
-    if (dots->IsActiveSelf()) {
+    if (dots->IsSwitchedOn()) {
         // The first step lands on the year that the left label shows.
         ++myYear;
     }

@@ -38,8 +38,8 @@ void HandGoal::Aim() {
 
 void HandGoal::Move(float speed, float positionWeight, LimbGoal& limb) {
     const float smoothTime = 1 / (speed - 2);
-    posWeight = SmoothDamp(posWeight, positionWeight, posWeightVelocity, smoothTime, Time::Delta());
-    rotWeight = SmoothDamp(rotWeight, 1, rotWeightVelocity, smoothTime, Time::Delta());
+    posWeight = SpringTowards(posWeight, positionWeight, posWeightVelocity, smoothTime, Time::Delta());
+    rotWeight = SpringTowards(rotWeight, 1, rotWeightVelocity, smoothTime, Time::Delta());
     limb.positionWeight = posWeight;
     limb.rotationWeight = rotWeight;
 

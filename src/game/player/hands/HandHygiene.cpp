@@ -1,6 +1,6 @@
 #include "game/player/hands/HandHygiene.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshVisual.h"
 #include "engine/scene/Time.h"
 #include "game/household/needs/NeedForHygien.h"
 #include "game/household/objects/DirtyScript.h"
@@ -27,7 +27,7 @@ bool HandHygiene::IsDirty() const {
     return hygien && hygien->level <= kDirtyLevel;
 }
 
-void HandHygiene::Update(Ref<Item> held, MeshRenderer& skin) {
+void HandHygiene::Update(Ref<Item> held, MeshVisual& skin) {
     FadeDecal(skin);
     if (!IsDirty() || !held) {
         if (waterCollider && hygien && hygien->level < 1) {
@@ -56,7 +56,7 @@ void HandHygiene::LetGo() {
     dirtyTimer = kSoilInterval;
 }
 
-void HandHygiene::FadeDecal(MeshRenderer& skin) {
+void HandHygiene::FadeDecal(MeshVisual& skin) {
     const float target = IsDirty() ? 1 : 0;
     if (decalLevel != target) {
         decalLevel = Lerp(decalLevel, target, Time::Delta());

@@ -6,14 +6,14 @@ namespace qh {
 
 class Collider;
 class Item;
-class MeshRenderer;
+class MeshVisual;
 class NeedForHygien;
 
 /// How dirty her hands are: it shows on them, rubs off on what she holds, and washes off under running water.
 class HandHygiene {
 public:
     bool IsDirty() const;
-    void Update(Ref<Item> held, MeshRenderer& skin);
+    void Update(Ref<Item> held, MeshVisual& skin);
     /// Dirty hands soil a clean item; a dirty item costs clean hands some hygiene.
     void Touch(const Item& item) const;
     void LetGo();
@@ -22,7 +22,7 @@ public:
     Ref<Collider> waterCollider;  ///< The running water that she is in.
 
 private:
-    void FadeDecal(MeshRenderer& skin);
+    void FadeDecal(MeshVisual& skin);
 
     float dirtyTimer = 0;  ///< Seconds until the held item is soiled again.
     float decalLevel = 0;

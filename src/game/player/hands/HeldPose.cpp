@@ -31,7 +31,7 @@ void HeldPose::Move(const Item& item, float speed) {
     const bool snaps = item.skipTakeAnimation;
     if (itemInfo && itemInfo->setPos) {
         held.SetLocalPosition(snaps ? itemPos
-                                    : SmoothDamp(held.LocalPosition(), itemPos, velocity, 1 / speed, Time::Delta()));
+                                    : SpringTowards(held.LocalPosition(), itemPos, velocity, 1 / speed, Time::Delta()));
     }
     if (itemInfo && itemInfo->setRot) {
         held.SetLocalRotation(snaps ? itemRot : Lerp(held.LocalRotation(), itemRot, speed * Time::Delta()));

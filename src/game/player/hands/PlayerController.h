@@ -12,11 +12,11 @@ class AbilityCollect;
 class AbilityInterface;
 class AbilityInterfaceApplyItem;
 class Animator;
-class AudioSource;
+class SoundSource;
 class Camera;
 class Hand;
 class InverseKinematics;
-class MeshRenderer;
+class MeshVisual;
 class MomStress;
 class SwipeLook;
 struct AnimationEvent;
@@ -63,8 +63,8 @@ public:
     Ref<Animator> anim;
     Ref<Transform> reachoutTarget;
     Ref<SwipeLook> swipeLook;
-    Ref<MeshRenderer> rend;  ///< Shows the dirt on her hands.
-    Ref<AudioSource> sound;
+    Ref<MeshVisual> rend;  ///< Shows the dirt on her hands.
+    Ref<SoundSource> sound;
     Ref<Hand> rightHand;
     Ref<Hand> leftHand;
     Ref<AbilityCollect> collectAbility;

@@ -1,5 +1,5 @@
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Time.h"
 #include "game/core/events/EventManager.h"
@@ -52,7 +52,7 @@ Routine PlayerController::TakeItem(Ref<Item> item) {
     // A goal that hangs from the item must not be destroyed with it.
     item->onDestroyed = {this, &PlayerController::RestHands};
     item->OnStartTake();
-    sound->PlayOneShot(sound->clip);
+    sound->PlayOnTop(sound->clip);
     Haptic::Instance().Play(HapticPattern::LightImpact);
 
     co_await ReachForItem();

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Casts.h"
 #include "engine/render/Camera.h"
@@ -62,7 +62,7 @@ Routine PlayerController::Throw(float holdTime) {
         for (const Ref<Body>& body : thrownItem->Object().GetAllInChildren<Body>()) {
             body->SetVelocity(velocity);
         }
-        sound->PlayOneShot(sound->clip);
+        sound->PlayOnTop(sound->clip);
         Calm(charge);
     }
     speed = handSpeed;

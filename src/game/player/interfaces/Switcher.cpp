@@ -1,9 +1,9 @@
 #include "game/player/interfaces/Switcher.h"
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/data/Description.h"
 #include "engine/data/Lists.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteVisual.h"
 #include "game/core/audio/SFXPlayer.h"
 #include "game/days/GameController.h"
 #include "game/player/abilities/Abilities.h"

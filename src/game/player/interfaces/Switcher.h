@@ -6,8 +6,8 @@
 
 namespace qh {
 
-struct AudioClip;
-class SpriteRenderer;
+struct SoundClip;
+class SpriteVisual;
 
 /// Something that she turns on and off: a door, a tap, a lid, the boom box.
 class Switcher : public AbilityInterface {
@@ -27,8 +27,8 @@ public:
     std::vector<Ref<Switcher>> dependents;  ///< They take its state, without raising their own lists.
     Ref<Transform> targetPoint;
     bool locked = false;  ///< It only explains that its room is closed.
-    Asset<AudioClip> sound;
-    Ref<SpriteRenderer> icon;
+    Asset<SoundClip> sound;
+    Ref<SpriteVisual> icon;
 
 private:
     void LinkDependents();

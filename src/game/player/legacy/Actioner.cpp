@@ -1,6 +1,6 @@
 #include "game/player/legacy/Actioner.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "engine/physics/Casts.h"
 #include "engine/physics/Collider.h"
@@ -23,7 +23,7 @@ bool IsChild(const Ref<InteractableItem>& item) {
     return item && item->Object().tag == "Children";
 }
 
-void Play(const Ref<AudioSource>& sound) {
+void Play(const Ref<SoundSource>& sound) {
     if (sound) {
         sound->Play();
     }

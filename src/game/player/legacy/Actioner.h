@@ -7,7 +7,7 @@
 namespace qh {
 
 class ActionButtons;
-class AudioSource;
+class SoundSource;
 class Camera;
 class IKMover;
 class InteractableItem;
@@ -37,10 +37,10 @@ public:
     Ref<InteractableItem> interactableItem;
     Ref<SceneObject> raycastedItem;
     Ref<InteractableItem> childPlace;  ///< Where a carried child sits.
-    Ref<AudioSource> sndTake;
-    Ref<AudioSource> sndDrop;
-    Ref<AudioSource> sndCast;
-    Ref<AudioSource> sndAction;
+    Ref<SoundSource> sndTake;
+    Ref<SoundSource> sndDrop;
+    Ref<SoundSource> sndCast;
+    Ref<SoundSource> sndAction;
     Vec2 viewport{0.5F, 0.5F};
 
 private:

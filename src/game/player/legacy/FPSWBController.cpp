@@ -1,8 +1,8 @@
 #include "game/player/legacy/FPSWBController.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
@@ -68,7 +68,7 @@ void FPSWBController::FirstFrame() {
 
 void FPSWBController::Frame() {
     const float sensitivity = std::exchange(mouseLook.XSensitivity, disableMovement ? 0 : mouseLook.XSensitivity);
-    mouseLook.LookRotation(GetTransform(), cam->GetTransform(), xR);
+    mouseLook.RotationFacing(GetTransform(), cam->GetTransform(), xR);
     mouseLook.XSensitivity = sensitivity;
     jumpLatched = grounded && (jumpLatched || InputManager::Instance().GetButtonDown(Buttons::kJump));
 }
@@ -81,8 +81,7 @@ void FPSWBController::PhysicsStep() {
     const Vec3 centre = GetTransform().PointToWorld(controller->Center());
     const auto ground =
         CastSphere(centre, controller->Radius(), -kUp, controller->Height() / 2, {.ignoredTree = Object()});
-    const Vec3 wish =
-        ProjectOnPlane(GetTransform().DirectionToWorld({input.x, 0, input.y}), ground ? ground->normal : kUp);
+    const Vec3 wish = AlongPlane(GetTransform().DirectionToWorld({input.x, 0, input.y}), ground ? ground->normal : kUp);
     moveDir = Flattened(Normalized(wish)) * (running ? runSpeed : walkSpeed) + kUp * moveDir.y;
     FallOrJump();
     Move(moveDir, false, false);
@@ -100,7 +99,7 @@ void FPSWBController::Move(Vec3 move, bool crouch, bool jump) {
     const auto ground =
         CastRay(GetTransform().Position() + kUp * kGroundRayLift, -kUp, checked, {.ignoredTree = Object()});
     // Only the level part follows the slope; a jump or a fall keeps its direction.
-    const Vec3 level = ProjectOnPlane(Flattened(move), ground ? ground->normal : kUp);
+    const Vec3 level = AlongPlane(Flattened(move), ground ? ground->normal : kUp);
     controller->Move((level + kUp * move.y) * m_MoveSpeedMultiplier * Time::Delta());
     PushWhatWasBumped();
 
@@ -177,9 +176,9 @@ void FPSWBController::Animate(float forward, bool crouch, bool onGround) const {
     animator->speed = onGround && forward != 0 ? m_AnimSpeedMultiplier : 1;
 }
 
-void FPSWBController::PlaySound(const Asset<AudioClip>& clip) const {
-    if (const auto source = Get<AudioSource>()) {
-        source->PlayOneShot(clip);
+void FPSWBController::PlaySound(const Asset<SoundClip>& clip) const {
+    if (const auto source = Get<SoundSource>()) {
+        source->PlayOnTop(clip);
     }
 }
 

@@ -7,7 +7,7 @@
 namespace qh {
 class Animator;
 class CapsuleMover;
-struct AudioClip;
+struct SoundClip;
 }  // namespace qh
 
 namespace qh::FPS_WithBody {
@@ -32,9 +32,9 @@ public:
     float stickToGroundForce = 10;
     float gravityMultiplier = 2;
     float stepInterval = 5;
-    std::vector<Asset<AudioClip>> footstepSounds;
-    Asset<AudioClip> jumpSound;
-    Asset<AudioClip> landSound;
+    std::vector<Asset<SoundClip>> footstepSounds;
+    Asset<SoundClip> jumpSound;
+    Asset<SoundClip> landSound;
     Ref<Camera> cam;
     Vec3 cameraShift{0};
     MouseLook mouseLook;
@@ -56,7 +56,7 @@ private:
     void Stride(bool moving);
     void PushWhatWasBumped() const;
     void Animate(float forward, bool crouch, bool onGround) const;
-    void PlaySound(const Asset<AudioClip>& clip) const;
+    void PlaySound(const Asset<SoundClip>& clip) const;
 
     Ref<CapsuleMover> controller;
     Ref<Animator> animator;

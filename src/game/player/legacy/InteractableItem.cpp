@@ -1,6 +1,6 @@
 #include "game/player/legacy/InteractableItem.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"

@@ -7,7 +7,7 @@
 
 namespace qh {
 
-class AudioSource;
+class SoundSource;
 class Body;
 
 /// An object of the older hover-and-buttons interaction: something to take, to switch, or to put the child on.
@@ -49,7 +49,7 @@ private:
     void SetTouchable(bool touchable) const;
 
     Ref<Body> rigidbody;
-    Ref<AudioSource> hitSource;
+    Ref<SoundSource> hitSource;
 };
 
 }  // namespace qh

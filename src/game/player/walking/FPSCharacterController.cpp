@@ -73,7 +73,7 @@ void FPSCharacterController::PhysicsStep() {
 }
 
 void FPSCharacterController::AfterFrame() {
-    if (!Approximately(Time::Scale(), 0)) {
+    if (!NearlyEqual(Time::Scale(), 0)) {
         Look();
         Walk();
     }
@@ -135,11 +135,11 @@ void FPSCharacterController::TurnToTarget() {
     float error = 0;
 
     if (const Vec3 level = Flattened(point - GetTransform().Position()); level != Vec3(0)) {
-        const Quat facing = LookRotation(level);
+        const Quat facing = RotationFacing(level);
         m_CharacterTargetRot = Lerp(m_CharacterTargetRot, facing, fraction);
         error += Angle(m_CharacterTargetRot, facing);
     }
-    if (const Vec3 sight = ProjectOnPlane(point - cam->Position(), pivot->Right()); sight != Vec3(0)) {
+    if (const Vec3 sight = AlongPlane(point - cam->Position(), pivot->Right()); sight != Vec3(0)) {
         // Measured against the pitch as clamped, or a target beyond the limits would never be reached.
         const Quat pitch = Pitched(Degrees(std::atan2(-sight.y, glm::length(Flattened(sight)))));
         m_CameraTargetRot = Lerp(m_CameraTargetRot, pitch, fraction);

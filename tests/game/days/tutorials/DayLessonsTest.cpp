@@ -150,7 +150,7 @@ TEST_F(DayLessons, WithoutAPacifierTheBabyAndTheThrowButtonComeBack) {
     EXPECT_TRUE(Lesson().IsOver());
     EXPECT_FALSE(Lesson().IsDone());
     EXPECT_FALSE(Baby::instance->Get<Item>()->busy);
-    EXPECT_TRUE(run.Object("ThrowButton").IsActiveSelf());
+    EXPECT_TRUE(run.Object("ThrowButton").IsSwitchedOn());
 }
 
 TEST_F(DayLessons, WithoutFoodTheHungerMarkersAndTheBoosterIconsComeBack) {

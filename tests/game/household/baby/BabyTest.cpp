@@ -224,8 +224,8 @@ TEST_F(BabyTest, CannotBeThrownWhileCarriedAndSleepsOnlyWhenItWishesTo) {
     run.Get<Wish>("Day")->eventName = "Sleep";
     ActOn("Cot");
     EXPECT_THAT(events, ElementsAre("Sleep yes"));
-    EXPECT_TRUE(run.Object("PutButton").IsActiveSelf());
-    EXPECT_FALSE(run.Object("ThrowButton").IsActiveSelf());
+    EXPECT_TRUE(run.Object("PutButton").IsSwitchedOn());
+    EXPECT_FALSE(run.Object("ThrowButton").IsSwitchedOn());
     ActOn("Baby/Head");
     EXPECT_EQ(Held(), "none");
     EXPECT_TRUE(run.StepUntil([this] { return Shows("LieSleep"); }, 3));
@@ -302,7 +302,7 @@ TEST_F(BabyTest, TheOlderCarryBringsItToItsPlaceAndTheCoverFollows) {
           children: [{name: Goal}]
         - name: Cover
           components:
-            SpriteRenderer:
+            SpriteVisual:
             Censor: {target: Baby, activator: Baby/Nappy, rend: ., dist: 0.5}
 )");
     const Ref<InterfaceTakeBaby> offer = TheBaby().Object().Add<InterfaceTakeBaby>();

@@ -37,7 +37,7 @@ protected:
         constexpr float kCloseEnough = 1.2F;  // Degrees. A shorter swipe would count as a tap.
         const Transform& eyes = *Walker().pivot;
         for (int swipe = 0; swipe < 40 && Angle(eyes.Forward(), point - eyes.Position()) > kCloseEnough; ++swipe) {
-            const Vec3 wanted = EulerAngles(LookRotation(point - eyes.Position()));
+            const Vec3 wanted = EulerAngles(RotationFacing(point - eyes.Position()));
             const Vec3 off = wanted - EulerAngles(eyes.Rotation());
             const Vec2 turn{std::remainder(off.y, 360.0F), -std::remainder(off.x, 360.0F)};
             run.Drag(kSwipeStart, kSwipeStart + ClampLength(turn * kPixelsPerDegree, kLongestSwipe), 0.1F);

@@ -29,7 +29,7 @@ constexpr const char* kChildGame = R"(
     BoxCollider: {size: 1}
     InteractableItem:
     Animator: {machine: animations/figures/baby.yaml}
-    AudioSource:
+    SoundSource:
     Children: {animator: ., colliderT: ., audioSource: .}
 - name: Mother
   children: [{name: Eyes, position: [0, 1, 0], components: {Camera: }}, {name: Palm, position: [0, 0, -2]}]
@@ -98,7 +98,7 @@ protected:
         const Transform& eyes = run.Object("Eyes").GetTransform();
         for (int swipe = 0; swipe < 4; ++swipe) {
             const Vec3 wanted = run.Object(name).GetTransform().Position() - eyes.Position();
-            const Vec3 turn = EulerAngles(LookRotation(wanted)) - EulerAngles(eyes.Rotation());
+            const Vec3 turn = EulerAngles(RotationFacing(wanted)) - EulerAngles(eyes.Rotation());
             const Vec2 degrees(std::remainder(turn.y, 360.0F), -std::remainder(turn.x, 360.0F));
             run.Drag({640, 460}, Vec2(640, 460) + degrees * 4.0F, 0.1F);
         }

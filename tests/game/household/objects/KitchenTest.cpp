@@ -1,5 +1,5 @@
 #include "KitchenFixture.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/physics/Body.h"
 #include "game/core/events/EventManager.h"
 #include "game/household/needs/MomHungry.h"
@@ -144,7 +144,8 @@ TEST_P(KitchenTest, ATeatGoesOnAnnouncesTheBottleOnceAndComesOffSolid) {
     const auto bottle = run.Get<BabyBottle>("BottleSpot1/Bottle");
     const auto teat = run.Get<BottlePacifier>("TeatSpot2/Teat");
     int announced = 0;
-    EventManager::Instance().AddListener({bottle, [&](auto, const auto&) { ++announced; }}, Events::kBottleReady, bottle);
+    EventManager::Instance().AddListener({bottle, [&](auto, const auto&) { ++announced; }}, Events::kBottleReady,
+                                         bottle);
     bottle->ds->Clear();
     teat->ds->Clear();
     bottle->withWater = true;
@@ -243,7 +244,7 @@ TEST_P(KitchenTest, TheVacuumCleanerClearsTheFloorAheadOfHer) {
     LookAt(vacuum->GetTransform().Position());
     Tap("ActButton", 2);
     EXPECT_EQ(vacuum->sound->clip, vacuum->loop);
-    EXPECT_FALSE(run.Object("ThrowButton").IsActiveSelf());
+    EXPECT_FALSE(run.Object("ThrowButton").IsSwitchedOn());
 
     Turn(270, 40);
     EXPECT_TRUE(FindFirst<Dirty>());
@@ -253,7 +254,7 @@ TEST_P(KitchenTest, TheVacuumCleanerClearsTheFloorAheadOfHer) {
 
     Tap("PutButton", 2);
     EXPECT_EQ(vacuum->sound->clip, vacuum->end);
-    EXPECT_TRUE(run.Object("ThrowButton").IsActiveSelf());
+    EXPECT_TRUE(run.Object("ThrowButton").IsSwitchedOn());
     EXPECT_GT(vacuum->GetTransform().Up().y, 0.99F);
 }
 

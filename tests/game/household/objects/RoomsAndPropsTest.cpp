@@ -1,4 +1,4 @@
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "game/core/audio/MainTheme.h"
 #include "game/household/HouseFixture.h"
 #include "game/household/characters/Husband1.h"
@@ -113,7 +113,7 @@ using PropsTest = HouseFixture;
 TEST_F(PropsTest, TheThemeGetsItsVolumeBackFromTheBoomBox) {
     OpenHouse();
     const Ref<BoomBox> box = FindFirst<BoomBox>();
-    const Ref<AudioSource> theme = MainTheme::instance->Get<AudioSource>();
+    const Ref<SoundSource> theme = MainTheme::instance->Get<SoundSource>();
     const float volume = theme->volume;
     WalkTo(-3.5F, -1.7F);
     Use("BoomBox");

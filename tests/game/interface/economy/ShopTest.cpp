@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshVisual.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/input/SwipeLook.h"
 #include "game/days/MainFixture.h"
@@ -84,8 +84,8 @@ protected:
     /// All that the shop can change on a model, as one text.
     std::string LookOf(std::string_view model) const {
         std::string look;
-        for (const Ref<MeshRenderer>& part : run.Object(model).GetAllInChildren<MeshRenderer>(Hidden::Include)) {
-            if (part->material && part->Object().IsActiveSelf()) {
+        for (const Ref<MeshVisual>& part : run.Object(model).GetAllInChildren<MeshVisual>(Hidden::Include)) {
+            if (part->material && part->Object().IsSwitchedOn()) {
                 const Color color = part->material->color;
                 look += fmt::format("{} {} {} {};", NameOf(part), color.r, color.g, color.b);
             }

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/simulation/SimulatedPlatform.h"
-#include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundListener.h"
 #include "engine/data/Description.h"
 #include "engine/scene/Time.h"
 #include "engine/store/Store.h"
@@ -39,13 +39,13 @@ protected:
         run.StepSeconds(seconds);
         if (Network().Playing()) {
             EXPECT_EQ(Time::Scale(), 0);
-            EXPECT_EQ(AudioListener::Volume(), 0);
+            EXPECT_EQ(SoundListener::Volume(), 0);
             run.Tap(run.Get<Rect>("PlaceholderAd/Close")->WorldPosition());
         }
         run.Step();
         EXPECT_FALSE(Network().Playing());
         EXPECT_EQ(Time::Scale(), 1);
-        EXPECT_EQ(AudioListener::Volume(), 1);
+        EXPECT_EQ(SoundListener::Volume(), 1);
     }
 
     std::vector<std::string> Events() {

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundListener.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "game/core/events/EventManager.h"
@@ -108,7 +108,7 @@ TEST_P(Placements, GrantOnlyForAWatchedVideoAndAlwaysGiveTimeAndSoundBack) {
     if (outcome == Outcome::NotLoaded) {
         EXPECT_EQ(FindAll<FlyingText>().size(), skippable ? 0 : 1);
     } else {
-        ASSERT_TRUE(run.StepUntil([] { return Time::Scale() == 0 && AudioListener::Volume() == 0; }) ||
+        ASSERT_TRUE(run.StepUntil([] { return Time::Scale() == 0 && SoundListener::Volume() == 0; }) ||
                     outcome == Outcome::NotDisplayed);
     }
     const bool shown = outcome == Outcome::Watched || outcome == Outcome::ClosedEarly;
@@ -124,7 +124,7 @@ TEST_P(Placements, GrantOnlyForAWatchedVideoAndAlwaysGiveTimeAndSoundBack) {
     EXPECT_EQ(Store::GetInt("AdsWatched"), expected);
     EXPECT_EQ(Sent(skippable ? "af_ads_success_int" : "af_ads_success_rv").size(), expected);
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(AudioListener::Volume(), 1);
+    EXPECT_EQ(SoundListener::Volume(), 1);
     EXPECT_FALSE(FindFirst<FlyingText>());
 }
 

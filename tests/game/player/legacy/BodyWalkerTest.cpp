@@ -16,7 +16,7 @@ TEST(BodyWalker, WalksRunsJumpsAndLands) {
           children: [{name: Eyes, position: [0, 1.6, 0], components: {Camera: }}]
           components:
             CapsuleMover: {radius: 0.3, height: 1.8, center: [0, 0.9, 0]}
-            AudioSource:
+            SoundSource:
             FPSWBController: {footstepSounds: [sounds/footstep-1.ogg], landSound: sounds/landing.ogg}
             AxisController: {axisName: Vertical, keys: [W, S], range: [-1, 1], sens: 100, grav: 10}
         - components: {Canvas: }

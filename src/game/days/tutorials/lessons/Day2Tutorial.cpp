@@ -144,7 +144,7 @@ private:
         GoIf(Holds<Baby>(), kLayDown);
     }
 
-    bool WearsNappy() const { return baby->diaper->IsActiveSelf(); }
+    bool WearsNappy() const { return baby->diaper->IsSwitchedOn(); }
 
     bool AimsAtBin() const {
         const Transform& eye = PlayerController::instance->cam->GetTransform();

@@ -22,7 +22,7 @@ void Censor::FirstFrame() {
 void Censor::Frame() {
     rend->SetEnabled(!activator->IsActive());
     const Vec3 toCamera = Normalized(cam->GetTransform().Position() - target->Position());
-    GetTransform().SetPose(target->Position() + toCamera * dist, LookRotation(-toCamera));
+    GetTransform().SetPose(target->Position() + toCamera * dist, RotationFacing(-toCamera));
 }
 
 }  // namespace qh

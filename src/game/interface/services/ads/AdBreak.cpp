@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundListener.h"
 #include "engine/scene/Time.h"
 #include "engine/store/Store.h"
 #include "game/interface/services/ads/AdsController.h"
@@ -19,7 +19,7 @@ constexpr std::array kReportedCounts{10, 20, 30, 40, 50, 75, 100};
 
 void SetGameRunning(bool running) {
     Time::SetScale(running ? 1 : 0);
-    AudioListener::SetVolume(running ? 1 : 0);
+    SoundListener::SetVolume(running ? 1 : 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/interface/services/legacy/OwnAdsProvider.h"
 
-#include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundListener.h"
 #include "engine/data/Description.h"
 #include "engine/data/LoadError.h"
 #include "engine/render/Sprite.h"
@@ -92,26 +92,26 @@ bool OwnAdsProvider::IsAdReady(AdType type) const {
 }
 
 void OwnAdsProvider::ShowAd(AdType type, Callback<bool> completion) {
-    if (!IsAdReady(type) || adCanvas->Object().IsActiveSelf()) {
+    if (!IsAdReady(type) || adCanvas->Object().IsSwitchedOn()) {
         AdsProvider::ShowAd(type, std::move(completion));
         return;
     }
     onFinish = std::move(completion);
     timeScale = Time::Scale();
-    volume = AudioListener::Volume();
+    volume = SoundListener::Volume();
     Time::SetScale(0);
-    AudioListener::SetVolume(0);
+    SoundListener::SetVolume(0);
     adCanvas->Object().SetActive(true);
     img->Object().SetActive(true);
 }
 
 void OwnAdsProvider::Close() {
-    if (!adCanvas->Object().IsActiveSelf()) {
+    if (!adCanvas->Object().IsSwitchedOn()) {
         return;
     }
     adCanvas->Object().SetActive(false);
     Time::SetScale(timeScale);
-    AudioListener::SetVolume(volume);
+    SoundListener::SetVolume(volume);
     std::exchange(onFinish, nullptr)(true);
 }
 

@@ -86,7 +86,7 @@ bool RateMethod3::IsNewRoomShown() {
     if (const Ref<GameController> game = GameController::Existing(); !newDoorMenu && game && game->rooms.newDoorMenu) {
         newDoorMenu = game->rooms.newDoorMenu->Object();
     }
-    return newDoorMenu && newDoorMenu->IsActiveSelf();
+    return newDoorMenu && newDoorMenu->IsSwitchedOn();
 }
 
 }  // namespace qh

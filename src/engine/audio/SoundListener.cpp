@@ -1,25 +1,25 @@
-#include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundListener.h"
 
 #include "engine/audio/Mixer.h"
 #include "engine/data/Description.h"
 
 namespace qh {
 
-REGISTER_COMPONENT(AudioListener);
+REGISTER_COMPONENT(SoundListener);
 
-float AudioListener::Volume() {
+float SoundListener::Volume() {
     return Mixer::Current().volume;
 }
 
-void AudioListener::SetVolume(float volume) {
-    Mixer::Current().volume = Clamp01(volume);
+void SoundListener::SetVolume(float volume) {
+    Mixer::Current().volume = Saturate(volume);
 }
 
-void AudioListener::Enabled() {
+void SoundListener::Enabled() {
     Mixer::Current().ears = GetTransform();
 }
 
-void AudioListener::Disabled() {
+void SoundListener::Disabled() {
     if (Mixer& mixer = Mixer::Current(); mixer.ears == &GetTransform()) {
         mixer.ears = nullptr;
     }

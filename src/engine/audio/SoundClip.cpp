@@ -1,12 +1,12 @@
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundClip.h"
 
 #include "engine/audio/Decoder.h"
 #include "engine/data/Assets.h"
 
 namespace qh {
 
-AudioClip AudioClip::Load(const std::string& name) {
-    AudioClip clip{.name = name, .encoded = ReadContent(name)};
+SoundClip SoundClip::Load(const std::string& name) {
+    SoundClip clip{.name = name, .encoded = ReadContent(name)};
     clip.length = Decoder(clip).Seconds();
     return clip;
 }

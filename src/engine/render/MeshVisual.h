@@ -14,9 +14,9 @@ struct DrawList;
 struct Mesh;
 
 /// Shows a mesh, rigid or skinned. Every node of a model that has a mesh gets one.
-class MeshRenderer : public Visual {
+class MeshVisual : public Visual {
 public:
-    static void Describe(Description<MeshRenderer>& renderer);
+    static void Describe(Description<MeshVisual>& visual);
 
     void Draw(FrameBuilder& frame) override;
 

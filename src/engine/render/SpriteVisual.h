@@ -8,9 +8,9 @@
 namespace qh {
 
 /// An unlit picture in the world, centred on its object. It reads the right way round when seen along the z axis.
-class SpriteRenderer : public Visual {
+class SpriteVisual : public Visual {
 public:
-    static void Describe(Description<SpriteRenderer>& renderer);
+    static void Describe(Description<SpriteVisual>& visual);
 
     void Draw(FrameBuilder& frame) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/data/Assets.h"
 #include "engine/scene/Component.h"
 
@@ -8,9 +8,9 @@ namespace qh {
 
 /// Plays clips. They run on real time whatever the time scale, and the same with and without a sound device.
 /// Hiding or disabling it stops them.
-class AudioSource : public Component {
+class SoundSource : public Component {
 public:
-    static void Describe(Description<AudioSource>& source);
+    static void Describe(Description<SoundSource>& source);
 
     void Enabled() override;
     void Disabled() override { Stop(); }
@@ -19,7 +19,7 @@ public:
     void Play() { PlayFrom(0); }
     void PlayFrom(float seconds);
     /// Plays a sound once, on top of whatever is playing. Nothing happens for no sound.
-    void PlayOneShot(Asset<AudioClip> sound, float volumeScale = 1);
+    void PlayOnTop(Asset<SoundClip> sound, float volumeScale = 1);
     /// Stops the one-shots too.
     void Stop();
 
@@ -28,7 +28,7 @@ public:
     /// Seconds into what `Play` started; 0 once that is over.
     float Position() const;
 
-    Asset<AudioClip> clip;  ///< A change takes effect at the next `Play`.
+    Asset<SoundClip> clip;  ///< A change takes effect at the next `Play`.
     float volume = 1;       ///< 0..1.
     bool loop = false;
     bool mute = false;
@@ -39,7 +39,7 @@ public:
     float farDistance = 20;          ///< Metres beyond which it is silent.
 
 private:
-    void PlayOnce(Asset<AudioClip> sound) { PlayOneShot(std::move(sound)); }
+    void PlayOnce(Asset<SoundClip> sound) { PlayOnTop(std::move(sound)); }
 };
 
 }  // namespace qh

@@ -5,7 +5,7 @@
 namespace qh {
 
 /// The ears, usually on the camera. Without one, sources that fade with distance play at their full volume.
-class AudioListener : public Component {
+class SoundListener : public Component {
 public:
     /// The volume of everything, 0..1. It lasts across scenes and needs no listener object.
     static float Volume();

@@ -1,4 +1,4 @@
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshVisual.h"
 
 #include "engine/data/Description.h"
 #include "engine/render/FrameBuilder.h"
@@ -23,17 +23,17 @@ bool PickPatches(FrameBuilder& frame, MeshDraw& draw) {
 
 }  // namespace
 
-REGISTER_COMPONENT(MeshRenderer);
+REGISTER_COMPONENT(MeshVisual);
 
-void MeshRenderer::Describe(Description<MeshRenderer>& renderer) {
-    renderer.Field("mesh", &MeshRenderer::mesh)
-        .Field("bones", &MeshRenderer::bones)
-        .Field("material", &MeshRenderer::material)
-        .Field("color", &MeshRenderer::color)
-        .Field("dirt", &MeshRenderer::dirt);
+void MeshVisual::Describe(Description<MeshVisual>& visual) {
+    visual.Field("mesh", &MeshVisual::mesh)
+        .Field("bones", &MeshVisual::bones)
+        .Field("material", &MeshVisual::material)
+        .Field("color", &MeshVisual::color)
+        .Field("dirt", &MeshVisual::dirt);
 }
 
-void MeshRenderer::Draw(FrameBuilder& frame) {
+void MeshVisual::Draw(FrameBuilder& frame) {
     if (!mesh) {
         return;
     }
@@ -67,13 +67,13 @@ void MeshRenderer::Draw(FrameBuilder& frame) {
     }
 }
 
-void MeshRenderer::SetFloat(std::string_view property, float value) {
+void MeshVisual::SetFloat(std::string_view property, float value) {
     if (property == "_DecalIntensity") {
         dirt = value;
     }
 }
 
-Bounds MeshRenderer::PoseBones(DrawList& list) const {
+Bounds MeshVisual::PoseBones(DrawList& list) const {
     Bounds bounds;
     for (std::size_t index = 0; index < mesh->bones.size(); ++index) {
         const MeshBone& bone = mesh->bones[index];

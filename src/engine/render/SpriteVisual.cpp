@@ -1,21 +1,21 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteVisual.h"
 
 #include "engine/data/Description.h"
 #include "engine/render/FrameBuilder.h"
 
 namespace qh {
 
-REGISTER_COMPONENT(SpriteRenderer);
+REGISTER_COMPONENT(SpriteVisual);
 
-void SpriteRenderer::Describe(Description<SpriteRenderer>& renderer) {
-    renderer.Field("sprite", &SpriteRenderer::sprite)
-        .Field("color", &SpriteRenderer::color)
-        .Field("height", &SpriteRenderer::height)
-        .Field("facesCamera", &SpriteRenderer::facesCamera)
-        .Field("glows", &SpriteRenderer::glows);
+void SpriteVisual::Describe(Description<SpriteVisual>& visual) {
+    visual.Field("sprite", &SpriteVisual::sprite)
+        .Field("color", &SpriteVisual::color)
+        .Field("height", &SpriteVisual::height)
+        .Field("facesCamera", &SpriteVisual::facesCamera)
+        .Field("glows", &SpriteVisual::glows);
 }
 
-void SpriteRenderer::Draw(FrameBuilder& frame) {
+void SpriteVisual::Draw(FrameBuilder& frame) {
     if (!sprite) {
         return;
     }

@@ -5,8 +5,8 @@
 namespace qh {
 
 /// An Ogg Vorbis sound such as "sounds/door.ogg". It stays compressed, and is decoded only while it is heard.
-struct AudioClip {
-    static AudioClip Load(const std::string& name);
+struct SoundClip {
+    static SoundClip Load(const std::string& name);
 
     std::string name;
     std::string encoded;

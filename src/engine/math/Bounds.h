@@ -12,7 +12,9 @@ struct Bounds {
 
     bool IsEmpty() const { return glm::any(glm::greaterThan(low, high)); }
     Vec3 Center() const { return (low + high) * 0.5F; }
-    Vec3 HalfSize() const { return (high - low) * 0.5F; }
+    Vec3 Size() const { return high - low; }
+    Vec3 HalfSize() const { return Size() * 0.5F; }
+    Bounds Grown(float margin) const { return {low - margin, high + margin}; }
 
     void Include(const Bounds& other) {
         low = glm::min(low, other.low);
