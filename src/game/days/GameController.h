@@ -116,6 +116,7 @@ private:
     void ShowInterfaceOf(GameState::State state) const;
     void OpenHouse();
     void StartDay();
+    void KeepOnlyUnusedBoosters() const;
     void ApplyBoughtBoosters();
     void MoveDay(int days);
     void Reload(GameState::State state);

@@ -104,13 +104,24 @@ void GameController::ApplyBooster(Ref<Booster> booster) {
     if (std::ranges::find(bought, booster) == bought.end()) {
         bought.push_back(booster);
     }
+    booster->SetWaiting(true);
     PlayClickFeedback();
+}
+
+void GameController::KeepOnlyUnusedBoosters() const {
+    std::vector<Ref<Booster>>& bought = GameState::Instance().appliedBoosters;
+    bought.clear();
+    if (const Ref<Task> today = Today()) {
+        std::ranges::copy_if(today->boosters, std::back_inserter(bought),
+                             [](const Ref<Booster>& booster) { return booster->IsWaiting(); });
+    }
 }
 
 void GameController::ApplyBoughtBoosters() {
     const std::vector<Ref<Booster>>& bought = GameState::Instance().appliedBoosters;
     for (const Ref<Booster>& booster : bought) {
         DoApplyBooster(booster);
+        booster->SetWaiting(false);
     }
     for (size_t i = 0; i < boostersIcons.size(); ++i) {
         boostersIcons[i]->Object().Parent()->SetActive(i < bought.size());

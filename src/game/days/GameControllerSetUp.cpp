@@ -146,7 +146,7 @@ void GameController::OpenHouse() {
         TutorialManager::Instance().SetTutorial(secondLaunchTutorial);
     }
 
-    GameState::Instance().appliedBoosters.clear();
+    KeepOnlyUnusedBoosters();
     rooms.AnnounceNewRoom(GameState::Instance().currentTask, firstLaunch);
     SavedProgress::SetCanContinue(true);
 }

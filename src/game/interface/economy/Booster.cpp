@@ -2,8 +2,16 @@
 
 #include "engine/data/Description.h"
 #include "engine/render/Sprite.h"
+#include "engine/store/Store.h"
 
 namespace qh {
+namespace {
+
+std::string WaitingKey(const Booster& booster) {
+    return "Waiting" + booster.Object().name;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(Booster);
 
@@ -15,6 +23,18 @@ void Booster::Describe(Description<Booster>& booster) {
         .Field("shortDescription", &Booster::shortDescription)
         .Field("longDescription", &Booster::longDescription)
         .Method("Buyed", &Booster::Buyed);
+}
+
+bool Booster::IsWaiting() const {
+    return Store::GetInt(WaitingKey(*this)) == 1;
+}
+
+void Booster::SetWaiting(bool waiting) const {
+    if (waiting) {
+        Store::SetInt(WaitingKey(*this), 1);
+    } else {
+        Store::Remove(WaitingKey(*this));
+    }
 }
 
 }  // namespace qh

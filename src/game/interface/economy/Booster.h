@@ -21,6 +21,10 @@ public:
 
     void Buyed() { onBuy.Invoke(); }
 
+    /// Bought, and not yet used by a day. It is stored, so that neither quitting nor a challenge loses the purchase.
+    bool IsWaiting() const;
+    void SetWaiting(bool waiting) const;
+
     Asset<Sprite> icon;
     Asset<Sprite> smallIcon;  ///< Shown during the day.
     int price = 0;            ///< Crystals.

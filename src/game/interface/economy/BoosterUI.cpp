@@ -53,9 +53,9 @@ void BoosterUI::SetBooster(Ref<Booster> offered) {
         return;
     }
     booster = offered;
-    buyed = false;
+    buyed = booster->IsWaiting();
     onlyForCrystals = false;
-    ShowOnly(btnBuyWAds);
+    ShowOnly(buyed ? btnActive : btnBuyWAds);
 
     const std::string& name = booster->Object().name;
     icon->sprite = booster->icon;

@@ -68,6 +68,24 @@ TEST_F(BoosterCards, AskForCrystalsOnceThereIsNoVideo) {
     EXPECT_EQ(GameState::Instance().appliedBoosters.size(), 1);
 }
 
+TEST_F(BoosterCards, APurchaseOutlastsARestartAndServesOneDay) {
+    Launch();
+    Tap("BtnStart");
+    Tap("BoosterCard2/BtnBoosterVideo");
+    CloseVideo(true);
+
+    Relaunch();
+    Tap("BtnStart");
+    EXPECT_TRUE(Shown("BoosterCard2/Bought"));
+    Tap("BtnStartDay");
+    AwaitReload();
+    EXPECT_TRUE(Shown("BoosterIcon1"));
+
+    Relaunch();
+    StartDay();
+    EXPECT_FALSE(Shown("BoosterIcon1"));
+}
+
 TEST_F(BoosterCards, ADescriptionStaysUntilTheNextTapAnywhere) {
     Launch();
     Tap("BtnStart");
