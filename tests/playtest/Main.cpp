@@ -77,7 +77,7 @@ void AddMonkey(CLI::App& app, const Options& options, bool& succeeded) {
 
 void AddBench(CLI::App& app, const Options& options, bool& succeeded) {
     CLI::App* command = app.add_subcommand("bench", "Measure the speed and the memory of the busiest day");
-    const CLI::Option* brief = command->add_flag("--brief", "Take too few samples to trust the figures");
+    const CLI::Option* brief = command->add_flag("--brief")->description("Take too few samples to trust the figures");
     command->callback([brief, &options, &succeeded] { succeeded = RunBench(options, brief->count() > 0); });
 }
 
