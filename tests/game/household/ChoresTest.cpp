@@ -24,6 +24,10 @@
 #include "playtest/skills/Mother.h"
 #include "playtest/skills/Walking.h"
 #include "support/TestRun.h"
+#include "playtest/skills/Sight.h"
+#include "engine/physics/Body.h"
+#include "game/household/characters/DogFood.h"
+#include "game/household/objects/Vacuum.h"
 
 namespace qh::playtest {
 namespace {
@@ -105,6 +109,25 @@ TEST_F(PlayedDay, TheOldNappyEndsInTheBin) {
 
     EXPECT_TRUE(TaskManager::Instance().CurrentWish()->done);
     EXPECT_TRUE(FindFirst<DiaperUsed>()->inBin);
+}
+
+TEST_F(PlayedDay, WhatStandsOverAThingIsMovedAside) {
+    Begin(32);
+    Take(pilot, *FindFirst<DogFood>());
+    WalkTo(pilot, {4.3F, 0, -7});
+    LookAt(pilot, {3, 0, -9});
+    EmptyHands(pilot);
+    pilot.Wait(2);
+    const Vec3 food = Sight(FindFirst<DogFood>()->Object()).Middle();
+    FindFirst<Vacuum>()->Get<Body>()->SetKinematic(true);
+    FindFirst<Vacuum>()->GetTransform().SetPosition(Flattened(food));
+    pilot.Wait(1);
+    ASSERT_FALSE(IsInView(FindFirst<DogFood>()->Object()));
+
+    const DayOutcome outcome = PlayDay(pilot);
+
+    EXPECT_EQ(outcome.result, DayOutcome::Result::Won) << outcome.trouble;
+    EXPECT_TRUE(outcome.lessonDone);
 }
 
 /// The day, and how many steps of it she does before things go wrong.

@@ -1,6 +1,5 @@
 #include "playtest/chores/Choosing.h"
 
-#include "playtest/skills/FloorMap.h"
 #include "playtest/skills/Sight.h"
 
 namespace qh::playtest {
@@ -10,14 +9,13 @@ bool IsAvailable(const Component& thing) {
     return !thing.IsEnding() && (!item || !item->busy);
 }
 
-bool IsInView(const Component& thing) {
-    constexpr float kReach = 3;  ///< Metres.
-    const Sight sight(thing.Object());
-    const Vec3 eyeLevel = kUp * mother::Eye().y;
-    const auto hasView = [&](Vec3 place) {
-        return glm::length(Flattened(sight.Middle() - place)) < kReach && sight.IsPlainFrom(place + eyeLevel);
-    };
-    return hasView(Flattened(mother::Feet())) || FloorMap().FindRoute(mother::Feet(), hasView);
+int ActionsToUncover(const Component& thing) {
+    constexpr int kTakeAndPutDown = 2;
+    if (IsInView(thing.Object())) {
+        return 0;
+    }
+    const Ref<Item> cover = Sight(thing.Object()).Cover();
+    return cover && IsInView(cover->Object()) ? kTakeAndPutDown : kUnfit;
 }
 
 }  // namespace qh::playtest

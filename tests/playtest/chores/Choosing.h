@@ -11,15 +11,16 @@ namespace qh::playtest {
 /// The metres that she would rather walk than spend one more action.
 inline constexpr float kActionsWorth = 8;
 
+/// In place of a number of actions.
+inline constexpr int kUnfit = -1;
+
 /// Whether she could take the item, or has it already.
 bool IsAvailable(const Component& thing);
-/// Whether she would see it from some place in its room: not from under a pile, for one.
-bool IsInView(const Component& thing);
+/// The actions that it takes to get at it: none when it is in view, and `kUnfit` when there is no way.
+int ActionsToUncover(const Component& thing);
 
 /// The `T` that gives the least work: the one in her hand, or else the nearest. `extraActions` tells how many more one
 /// needs than the best would, or `kUnfit`.
-inline constexpr int kUnfit = -1;
-
 template <class T, class ExtraActions>
 Ref<T> Handiest(const ExtraActions& extraActions) {
     Ref<T> best;
@@ -31,8 +32,11 @@ Ref<T> Handiest(const ExtraActions& extraActions) {
         }
         const bool isHeld = mother::Held<T>() == each;
         const float fetching = isHeld ? 0 : kActionsWorth + mother::DistanceTo(each->GetTransform().Position());
-        const float work = fetching + kActionsWorth * static_cast<float>(actions);
-        if (work < leastWork && (isHeld || IsInView(*each))) {
+        float work = fetching + kActionsWorth * static_cast<float>(actions);
+        // The costly question comes last.
+        const int uncovering = isHeld || work >= leastWork ? 0 : ActionsToUncover(*each);
+        work += kActionsWorth * static_cast<float>(uncovering);
+        if (uncovering != kUnfit && work < leastWork) {
             best = each;
             leastWork = work;
         }

@@ -32,7 +32,7 @@ struct Range {
 };
 
 /// Where a person would stand, and failing that, wherever her neck and her reach allow.
-constexpr std::array kActingRanges{Range{0.9F, 2.3F}, Range{0.5F, 4.2F}};
+constexpr std::array kActingRanges{Range{0.9F, 2.3F}, Range{kNearestView, kFarthestView}};
 constexpr std::array kThrowingRanges{Range{1.5F, 2.2F}, Range{1.2F, 4}};
 
 // Seconds.
@@ -71,6 +71,22 @@ bool WalkIntoView(Pilot& pilot, const Sight& sight) {
     return false;
 }
 
+/// Moves what hides the object, such as the vacuum cleaner that she has set down over it, and has her start afresh.
+[[noreturn]] void GiveUpHidden(Pilot& pilot, const SceneObject& hidden) {
+    constexpr float kAside = 120;  ///< Degrees.
+    const Sight sight(hidden);
+    const Vec3 at = sight.Middle();
+    const std::string what = fmt::format("{} (x {:.1f}, y {:.1f}, z {:.1f})", hidden.Path(), at.x, at.y, at.z);
+    const Ref<Item> cover = sight.Cover();
+    if (!cover || !IsInView(cover->Object())) {
+        pilot.Fail(what + " is seen from no place that she can walk to");
+    }
+    Take(pilot, *cover);
+    LookRound(pilot, kAside, 0);
+    EmptyHands(pilot);
+    pilot.Fail(what + " was covered");
+}
+
 void PressAndLetGo(Pilot& pilot, std::string_view button) {
     pilot.ShotOfAction();
     Press(pilot, button, kButtonPatience);
@@ -89,10 +105,8 @@ void AimAt(Pilot& pilot, const SceneObject& target) {
     };
     for (int aims = 0; aims < kMostAims; ++aims) {
         WatchUntilAtRest(pilot, checked());
-        if (const Sight sight(checked()); !WalkIntoView(pilot, sight)) {
-            const Vec3 at = sight.Middle();
-            pilot.Fail(fmt::format("{} (x {:.1f}, y {:.1f}, z {:.1f}) is seen from no place that she can walk to",
-                                   checked().Path(), at.x, at.y, at.z));
+        if (!WalkIntoView(pilot, Sight(checked()))) {
+            GiveUpHidden(pilot, checked());
         }
         LookAt(pilot, Sight(checked()).BestPointFrom(mother::Eye()));
         pilot.Wait(kSearchTime);

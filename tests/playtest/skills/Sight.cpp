@@ -8,6 +8,7 @@
 #include "engine/physics/Volume.h"
 #include "game/player/abilities/AbilityInterfaceSearcher.h"
 #include "game/player/interfaces/AbilityInterface.h"
+#include "playtest/skills/FloorMap.h"
 #include "playtest/skills/Mother.h"
 
 namespace qh::playtest {
@@ -27,6 +28,15 @@ CastFilter LookingOnly(bool hitsTriggers) {
 
 bool IsSeenThrough(const Collider& collider) {
     return collider.IsTrigger() && !collider.Get<AbilityInterface>();
+}
+
+/// What the searcher would hit.
+Ref<Collider> FirstSeen(Vec3 eye, Vec3 point) {
+    const AbilityInterfaceSearcher& searcher = *AbilityInterfaceSearcher::Existing();
+    std::vector<CastHit> hits;
+    CastSphereAll(eye, searcher.radius, point - eye, searcher.length, hits, LookingOnly(true));
+    const auto hit = std::ranges::find_if(hits, [](const CastHit& each) { return !IsSeenThrough(*each.collider); });
+    return hit != hits.end() ? hit->collider : nullptr;
 }
 
 /// The searcher takes the interfaces of the object that it hits, or else those above it.
@@ -82,11 +92,23 @@ std::optional<Vec3> Sight::PointSeenFrom(Vec3 eye, float margin, float sway) con
 }
 
 bool Sight::Finds(Vec3 eye, Vec3 point) const {
-    const AbilityInterfaceSearcher& searcher = *AbilityInterfaceSearcher::Existing();
-    std::vector<CastHit> hits;
-    CastSphereAll(eye, searcher.radius, point - eye, searcher.length, hits, LookingOnly(true));
-    const auto hit = std::ranges::find_if(hits, [](const CastHit& each) { return !IsSeenThrough(*each.collider); });
-    return hit != hits.end() && LeadsTo(*hit->collider, *target);
+    const Ref<Collider> seen = FirstSeen(eye, point);
+    return seen && LeadsTo(*seen, *target);
+}
+
+Ref<Item> Sight::Cover() const {
+    const Ref<Collider> seen = FirstSeen(middle + kUp * mother::Eye().y, middle);
+    return seen && !LeadsTo(*seen, *target) ? seen->Object().GetInParents<Item>() : nullptr;
+}
+
+bool IsInView(const SceneObject& target) {
+    const Sight sight(target);
+    const Vec3 eyeLevel = kUp * mother::Eye().y;
+    const auto hasView = [&](Vec3 place) {
+        const float distance = glm::length(Flattened(sight.Middle() - place));
+        return distance > kNearestView && distance < kFarthestView && sight.IsPlainFrom(place + eyeLevel);
+    };
+    return hasView(Flattened(mother::Feet())) || FloorMap().FindRoute(mother::Feet(), hasView);
 }
 
 bool IsOffered(const SceneObject& target) {

@@ -5,7 +5,15 @@
 
 #include "engine/scene/Component.h"
 
+namespace qh {
+class Item;
+}
+
 namespace qh::playtest {
+
+/// Metres along the floor, as far as her neck and her reach allow.
+inline constexpr float kNearestView = 0.5F;
+inline constexpr float kFarthestView = 4.2F;
 
 /// The points of an object at which she can aim to be offered its interfaces, as it stands at this moment.
 class Sight {
@@ -17,6 +25,8 @@ public:
     /// The point that leaves her aim the most room; the middle when none is seen.
     Vec3 BestPointFrom(Vec3 eye) const;
     Vec3 Middle() const { return middle; }
+    /// The item that lies or stands over it, or none.
+    Ref<Item> Cover() const;
 
 private:
     /// The most central point that she finds even when she misses it by `margin` and her eye is `sway` metres off.
@@ -27,6 +37,9 @@ private:
     std::vector<Vec3> points;
     Vec3 middle;
 };
+
+/// Whether she would see the object from some place that she can walk to: not under a pile, nor in a locked room.
+bool IsInView(const SceneObject& target);
 
 /// Whether the searcher offers the object's interfaces right now.
 bool IsOffered(const SceneObject& target);
