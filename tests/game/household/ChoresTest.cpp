@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "game/household/baby/DiaperUsed.h"
+#include "game/household/characters/DogFood.h"
 #include "game/household/needs/GuestMood.h"
 #include "game/household/needs/HusbandMood.h"
 #include "game/household/needs/MomHungry.h"
@@ -12,6 +15,7 @@
 #include "game/household/needs/NeedForPee.h"
 #include "game/household/needs/NeedForSleep.h"
 #include "game/household/objects/Dirty.h"
+#include "game/household/objects/Vacuum.h"
 #include "game/household/tasks/TaskManager.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/play/DayPlay.h"
@@ -22,12 +26,9 @@
 #include "playtest/skills/Handling.h"
 #include "playtest/skills/Looking.h"
 #include "playtest/skills/Mother.h"
+#include "playtest/skills/Sight.h"
 #include "playtest/skills/Walking.h"
 #include "support/TestRun.h"
-#include "playtest/skills/Sight.h"
-#include "engine/physics/Body.h"
-#include "game/household/characters/DogFood.h"
-#include "game/household/objects/Vacuum.h"
 
 namespace qh::playtest {
 namespace {
@@ -113,16 +114,14 @@ TEST_F(PlayedDay, TheOldNappyEndsInTheBin) {
 
 TEST_F(PlayedDay, WhatStandsOverAThingIsMovedAside) {
     Begin(32);
-    Take(pilot, *FindFirst<DogFood>());
-    WalkTo(pilot, {4.3F, 0, -7});
-    LookAt(pilot, {3, 0, -9});
-    EmptyHands(pilot);
-    pilot.Wait(2);
-    const Vec3 food = Sight(FindFirst<DogFood>()->Object()).Middle();
-    FindFirst<Vacuum>()->Get<Body>()->SetKinematic(true);
-    FindFirst<Vacuum>()->GetTransform().SetPosition(Flattened(food));
+    const SceneObject& food = FindFirst<DogFood>()->Object();
+    const Ref<Vacuum> vacuum = FindFirst<Vacuum>();
+    vacuum->Get<Body>()->SetKinematic(true);
+    // Its last collider is the large one at which she aims.
+    const Vec3 shift = Sight(food).Middle() - vacuum->Object().GetAllInChildren<Collider>().back()->Bounds().Center();
+    vacuum->GetTransform().SetPosition(vacuum->GetTransform().Position() + shift);
     pilot.Wait(1);
-    ASSERT_FALSE(IsInView(FindFirst<DogFood>()->Object()));
+    ASSERT_FALSE(IsInView(food));
 
     const DayOutcome outcome = PlayDay(pilot);
 
