@@ -27,18 +27,16 @@ public:
     const Screen& GetScreen() const override { return screen; }
 
     Http& GetHttp() override { return http; }
-    LocalNotifications& GetNotifications() override { return notifications; }
-    LocalAdNetwork& GetAdNetwork() override { return ads; }
-    LocalSocialNetwork& GetSocialNetwork() override { return social; }
-    LocalInstallAttribution& GetInstallAttribution() override { return attribution; }
-    LocalPlayStatistics& GetPlayStatistics() override { return statistics; }
-    LocalMobileMetrics& GetMobileMetrics() override { return metrics; }
+    Notifications& GetNotifications() override { return notifications; }
+    AdNetwork& GetAdNetwork() override { return ads; }
+    SocialNetwork& GetSocialNetwork() override { return social; }
+    InstallAttribution& GetInstallAttribution() override { return attribution; }
+    PlayStatistics& GetPlayStatistics() override { return statistics; }
+    MobileMetrics& GetMobileMetrics() override { return metrics; }
     AnalyticsJournal& Journal() { return journal; }
 
 protected:
     Screen screen;
-
-private:
     std::string dataFolder;
     std::uint64_t seed;
     SoundOutput soundOutput;
@@ -51,6 +49,8 @@ private:
     LocalInstallAttribution attribution{journal};
     LocalPlayStatistics statistics{journal};
     LocalMobileMetrics metrics{journal};
+
+private:
     Ref<PlaceholderAdCard> adCard;
 };
 

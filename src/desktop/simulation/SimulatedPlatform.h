@@ -19,6 +19,10 @@ public:
     void BeginFrame(float seconds) override;
     SimulatedDevice& GetDevice() override { return device; }
     SimulatedHaptics& GetHaptics() override { return haptics; }
+    LocalNotifications& GetNotifications() override { return notifications; }
+    LocalAdNetwork& GetAdNetwork() override { return ads; }
+    LocalSocialNetwork& GetSocialNetwork() override { return social; }
+    LocalInstallAttribution& GetInstallAttribution() override { return attribution; }
 
     /// Only without graphics: an offscreen surface keeps the size it was made with.
     void Resize(int width, int height);
