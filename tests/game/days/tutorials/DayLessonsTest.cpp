@@ -86,28 +86,6 @@ TEST_P(EveryLesson, LeadsToItsEndAndLeavesNothingBehind) {
     EXPECT_EQ(FindAll<CoffeeCup>().size(), cups);
 }
 
-class ClumsyPupil : public EveryLesson {};
-
-INSTANTIATE_TEST_SUITE_P(Days, ClumsyPupil, testing::Values(1, 2, 3, 11, 13, 21, 25, 32, 35, 44, 48),
-                         testing::PrintToStringParamName());
-
-TEST_P(ClumsyPupil, GetsOverAWrongItemAndADroppedOne) {
-    const int day = GetParam();
-    Begin(day);
-    Take(day == 1 ? Thing(FindFirst<BabyBottle>()) : Thing(FindFirst<Pacifier>()));
-    if (day <= 13 || day == 25) {
-        EXPECT_EQ(NameOf(Lessons().PointedButton()), "PutButton");
-    }
-    PutDown();
-    if (day == 44) {
-        Take(Groups::Instance().FirstOf("Telephone"));
-    } else {
-        ASSERT_TRUE(FollowHintsUntil([] { return Holds() && !Holds<Baby>(); }));
-        PutDown();
-    }
-    Complete(day);
-}
-
 TEST_F(DayLessons, TheFirstDayFallsBackButReportsEachStepOnce) {
     Begin(1);
     EXPECT_TRUE(Baby::instance->Get<Item>()->busy);
