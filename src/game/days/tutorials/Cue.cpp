@@ -26,11 +26,11 @@ std::string Note::Text() const {
 
 void CueDisplay::Show(const Cue& cue) {
     TutorialManager& tm = TutorialManager::Instance();
-    if (shown.marked != cue.marked) {
-        tm.UnHightlightObject(shown.marked);
+    if (shown.targetObject != cue.targetObject) {
+        tm.UnHightlightObject(shown.targetObject);
     }
-    if (cue.marked) {
-        tm.HightlightObject(cue.marked, cue.height, *cue.icon);
+    if (cue.targetObject) {
+        tm.HightlightObject(cue.targetObject, cue.targetHeight, *cue.icon);
     }
     SwitchGroup(shown.hint, cue.hint, true);
     SwitchGroup(shown.hidden, cue.hidden, false);

@@ -29,9 +29,9 @@ struct Note {
 
 /// All that a lesson shows in one frame. The default shows nothing.
 struct Cue {
-    Ref<SceneObject> marked;
+    Ref<SceneObject> targetObject;  ///< What the marker sits on.
     const MarkerSprites* icon = nullptr;
-    float height = 0;  ///< Metres above the marked object's origin.
+    float targetHeight = 0;  ///< Metres above its origin.
 
     std::string_view button;  ///< The group of the button under the finger.
     Note note;

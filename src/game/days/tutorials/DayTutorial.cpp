@@ -189,9 +189,9 @@ void DayTutorial::Mark(Thing thing, std::string_view icon, float height) {
 }
 
 void DayTutorial::Mark(Thing thing, const MarkerSprites& icon, float height) {
-    cue.marked = thing.object;
+    cue.targetObject = thing.object;
     cue.icon = &icon;
-    cue.height = height;
+    cue.targetHeight = height;
 }
 
 void DayTutorial::Point(Note note, bool when, std::string_view button) {
@@ -202,19 +202,20 @@ void DayTutorial::Point(Note note, bool when, std::string_view button) {
 }
 
 void DayTutorial::TeachBedtime(Thing cot, Note take, Note layDown) {
-    if (Holds<Baby>()) {
+    const bool babyInHands = Holds<Baby>();
+    if (babyInHands) {
         Mark(cot, Icons::kInteract, kAboveCot);
-        Point(layDown, Offers<AbilityInterfaceApplyItem>(cot));
+        ActivateFinger<AbilityInterfaceApplyItem>(cot, layDown);
     } else {
-        Point(take, Offers<InterfaceCollect>(Baby::instance));
+        ActivateFinger<InterfaceCollect>(Baby::instance, take);
         RejectItem(Holds());
         Mark(Baby::instance, Icons::kInteract, kAboveBaby);
     }
 }
 
-void DayTutorial::RejectItem(bool when) {
-    if (when) {
-        cue.marked = nullptr;
+void DayTutorial::RejectItem(bool wrongItem) {
+    if (wrongItem) {
+        cue.targetObject = nullptr;
         Point({"wrongItem"}, true, GroupNames::kPutButton);
     }
 }

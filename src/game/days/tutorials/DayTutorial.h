@@ -99,10 +99,15 @@ protected:
     void Mark(Thing thing, const MarkerSprites& icon, float height);
     /// Puts the finger on a button if `when` holds.
     void Point(Note note, bool when, std::string_view button = GroupNames::kActButton);
+    /// The same, while she is looking at a `TargetInterface` of `go`.
+    template <class TargetInterface>
+    void ActivateFinger(Thing go, Note note, std::string_view button = GroupNames::kActButton) {
+        Point(note, Offers<TargetInterface>(go), button);
+    }
     void ShowHint(std::string_view group) { cue.hint = group; }
     void HideMeanwhile(std::string_view group) { cue.hidden = group; }
-    /// If `when` holds, asks her to put the item down, in place of the finger and the marker asked for so far.
-    void RejectItem(bool when);
+    /// For a wrong item, asks her to put it down, in place of the finger and the marker asked for so far.
+    void RejectItem(bool wrongItem);
     /// Rejects any item that is none of these.
     template <class... Wanted>
     void Expect() {

@@ -58,9 +58,13 @@ bool Holds() {
 /// Whether she is looking at an `Interface` of the thing or of one of its parts, within reach.
 template <class Interface>
 bool Offers(Thing thing) {
-    return std::ranges::any_of(AbilityInterfaceSearcher::Instance().interfaces, [thing](Ref<AbilityInterface> offered) {
-        return thing.object && offered.As<Interface>() && offered->Object().IsWithin(*thing.object);
-    });
+    const AbilityInterfaceSearcher& searcher = AbilityInterfaceSearcher::Instance();
+    bool offered = false;
+    if (thing.object && searcher.IsThereAnyOf<Interface>()) {
+        thing.object->ForEachWithin(
+            Hidden::Skip, [&](SceneObject& part) { offered = offered || searcher.IsThereAnyOf<Interface>(part); });
+    }
+    return offered;
 }
 
 /// Whether she is looking at any `T` that she could take.

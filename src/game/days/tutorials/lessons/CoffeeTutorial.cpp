@@ -20,42 +20,44 @@ void CoffeeTutorial::Gather() {
 }
 
 Routine CoffeeTutorial::LayOutCoffee() {
-    const std::vector<Ref<CoffeeCup>> cups = NearestFirst<CoffeeCup>();
-    coffeeCup = Require(Holds<CoffeeCup>() || cups.empty() ? Held<CoffeeCup>() : cups.back());
+    const std::vector<Ref<CoffeeCup>> coffeeCups = NearestFirst<CoffeeCup>();
+    coffeeCup = Require(Holds<CoffeeCup>() || coffeeCups.empty() ? Held<CoffeeCup>() : coffeeCups.back());
     PutAwayAllBut(coffeeCup);
     co_await DrawAttentionTo(coffeeBag);
 }
 
 void CoffeeTutorial::Teach() {
+    const bool coffeBagInHands = Holds<CoffeeBag>();
+    const bool coffeCupInHands = Holds<CoffeeCup>();
     const bool hasCoffee = coffeeCup->coffee->isItCoffee;
     switch (step) {
         case kTakeBag:
             TeachTakingBag();
-            GoIf(Holds<CoffeeBag>(), kPutBagIn);
+            GoIf(coffeBagInHands, kPutBagIn);
             GoIf(hasCoffee, kTakeCup);
             break;
         case kPutBagIn:
             Mark(coffeeCup, Icons::kInteract, 0.2F);
-            Point({notes[kPutBagIn]}, Offers<InterfaceCollect>(coffeeCup));
-            GoIf(!Holds<CoffeeBag>(), kTakeBag);
+            ActivateFinger<InterfaceCollect>(coffeeCup, {notes[kPutBagIn]});
+            GoIf(!coffeBagInHands, kTakeBag);
             GoIf(hasCoffee, kTakeCup);
             break;
         case kTakeCup:
             Mark(coffeeCup, Icons::kTake, 0.2F);
-            Point({notes[kTakeCup]}, Offers<InterfaceCollect>(coffeeCup));
+            ActivateFinger<InterfaceCollect>(coffeeCup, {notes[kTakeCup]});
             Expect<CoffeeCup>();
-            GoIf(Holds<CoffeeCup>(), coffeeCup->coffee->level > kFilled ? kServe : kSwitchKettleOn);
+            GoIf(coffeCupInHands, coffeeCup->coffee->level > kFilled ? kServe : kSwitchKettleOn);
             GoIf(!hasCoffee, kTakeBag);
             break;
         case kSwitchKettleOn:
             Mark(switcher, Icons::kMilkOn, 0.3F);
-            Point({notes[kSwitchKettleOn]}, Offers<AbilityInterfaceApplyItem>(switcher));
+            ActivateFinger<AbilityInterfaceApplyItem>(switcher, {notes[kSwitchKettleOn]});
             GoIf(teapot->isOn, kFillCup);
             FallBackWithoutCoffee();
             break;
         case kFillCup:
             Mark(switcher, Icons::kInteract, 0.3F);
-            Point({notes[kFillCup]}, Offers<AbilityInterfaceApplyItem>(switcher));
+            ActivateFinger<AbilityInterfaceApplyItem>(switcher, {notes[kFillCup]});
             GoIf(!teapot->isOn, kSwitchKettleOn);
             GoIf(coffeeCup->coffee->level > kFilled, kServe);
             FallBackWithoutCoffee();

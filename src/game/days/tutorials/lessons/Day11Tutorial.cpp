@@ -76,13 +76,14 @@ private:
     void TeachToy() {
         const Ref<Toy> toy = toyWish->toy;
         GiveUpIf(!toy);
-        if (toy && Held<Toy>() == toy) {
+        const bool toyInHands = toy && Held<Toy>() == toy;
+        if (toyInHands) {
             Reveal(2);
             Mark(Baby::instance, Icons::kInteract, kAboveBaby);
-            Point({"tutorial11note2"}, Offers<InterfaceCollect>(Baby::instance));
+            ActivateFinger<InterfaceCollect>(Baby::instance, {"tutorial11note2"});
         } else {
             Reveal(1);
-            Point({"tutorial11note1"}, Offers<InterfaceCollect>(toy));
+            ActivateFinger<InterfaceCollect>(toy, {"tutorial11note1"});
             RejectItem(Holds());
             Mark(toy, Icons::kTake, 0.35F);
         }

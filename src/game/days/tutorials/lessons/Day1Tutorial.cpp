@@ -63,7 +63,6 @@ private:
     void Teach() override {
         if (step < kAwaitSleep) {
             TeachPacifier();
-            GoIf(!Holds<Pacifier>(), kTakePacifier);
             GoIf(wish->done, kAwaitSleep);
         } else {
             TeachSleep();
@@ -71,25 +70,26 @@ private:
     }
 
     void TeachPacifier() {
+        const bool pacifierInHands = Holds<Pacifier>();
         KeepUsing(visiblePacifier);
         const bool clean = IsClean(Thing(visiblePacifier).Find<DirtyScript>());
         switch (step) {
             case kTakePacifier:
                 Mark(visiblePacifier, Icons::kTake, 0.15F);
-                Point({"tutorial01note1"}, Offers<InterfaceCollect>(visiblePacifier));
+                ActivateFinger<InterfaceCollect>(visiblePacifier, {"tutorial01note1"});
                 Expect<Pacifier>();
-                GoIf(Holds<Pacifier>(), kOpenTap);
+                GoIf(pacifierInHands, kOpenTap);
                 break;
             case kOpenTap:
                 Reveal(2);
                 Mark(sink.tap, Icons::kWaterOn, 0.3F);
-                Point({"tutorial01note2", "Tap to switch on"}, Offers<Switcher>(sink.tap));
+                ActivateFinger<Switcher>(sink.tap, {"tutorial01note2", "Tap to switch on"});
                 GoIf(sink.IsRunning(), kWashPacifier);
                 break;
             case kWashPacifier:
                 Reveal(3);
                 Mark(sink.water, Icons::kWash, 0.15F);
-                Point({"tutorial01note3", "Hold to wash"}, Offers<AbilityInterfaceApplyItem>(sink.basin));
+                ActivateFinger<AbilityInterfaceApplyItem>(sink.basin, {"tutorial01note3", "Hold to wash"});
                 GoIf(clean, kGivePacifier);
                 GoIf(!sink.IsRunning(), kOpenTap);
                 break;
@@ -99,9 +99,10 @@ private:
                 }
                 Reveal(4);
                 Mark(Baby::instance, Icons::kInteract, kAboveBaby);
-                Point({"tutorial01note4", "Tap to give"}, Offers<AbilityInterfaceApplyItem>(Baby::instance));
+                ActivateFinger<AbilityInterfaceApplyItem>(Baby::instance, {"tutorial01note4", "Tap to give"});
                 GoIf(!clean, kWashPacifier);
         }
+        GoIf(!pacifierInHands, kTakePacifier);
     }
 
     void TeachSleep() {

@@ -39,16 +39,18 @@ private:
     }
 
     void Teach() override {
+        const bool woodInHands = Holds<Wood>();
         switch (step) {
             case kTakeLog:
                 Mark(woods, Icons::kTake, 0.5F);
                 Point({"tutorial21note1", "Tap to take"}, Offers<InterfaceProvider>(woods) || OffersToTake<Wood>());
-                GoIf(Holds<Wood>(), kThrowLog);
+                GoIf(woodInHands, kThrowLog);
                 break;
             case kThrowLog:
                 Mark(fireplace, Icons::kAim, 0.5F);
-                Point({"tutorial21note2", "Hold to throw"}, Offers<InterfaceInfo>(fireplace), GroupNames::kThrowButton);
-                GoIf(!Holds<Wood>(), kAwaitLanding);
+                ActivateFinger<InterfaceInfo>(fireplace, {"tutorial21note2", "Hold to throw"},
+                                              GroupNames::kThrowButton);
+                GoIf(!woodInHands, kAwaitLanding);
                 break;
             case kAwaitLanding:
                 Mark(fireplace, Icons::kAim, 0.5F);

@@ -49,7 +49,7 @@ private:
 
     void TeachServing() override {
         Mark(husband, Icons::kInteract, 1.5F);
-        Point({"tutorial25note6"}, Offers<AbilityInterfaceApplyItem>(husband));
+        ActivateFinger<AbilityInterfaceApplyItem>(husband, {"tutorial25note6"});
     }
 
     bool IsServed() override {

@@ -75,54 +75,59 @@ private:
     }
 
     void TeachUndressing() {
+        const bool babyOnHands = Holds<Baby>();
+        const bool usedDiaperInHands = Holds<DiaperUsed>();
         switch (step) {
             case kTakeBaby:
                 Reveal(1);
                 Mark(baby, Icons::kTake, kAboveBaby);
-                Point({"tutorial02note1"}, Offers<InterfaceCollect>(baby));
+                ActivateFinger<InterfaceCollect>(baby, {"tutorial02note1"});
                 Expect<Baby>();
-                GoIf(Holds<Baby>() || table->baby, kLayDown);
+                GoIf(babyOnHands || table->baby, kLayDown);
                 break;
             case kLayDown:
                 if (IsEntering() && !stepFinished) {
                     FocusOn(table, false);
                 }
                 Mark(table, Icons::kInteract, kAboveTable);
-                Point({"tutorial02note2"}, Offers<AbilityInterfaceApplyItem>(table));
-                GoIf(!Holds<Baby>(), table->baby ? kTakeNappyOff : kTakeBaby);
+                ActivateFinger<AbilityInterfaceApplyItem>(table, {"tutorial02note2"});
+                GoIf(!babyOnHands, table->baby ? kTakeNappyOff : kTakeBaby);
                 break;
             case kTakeNappyOff:
                 Reveal(2);
                 Mark(baby->diaperInterface, Icons::kTake, 0.15F);
-                Point({"tutorial02note3"}, Offers<InterfaceProvider>(baby->diaperInterface));
+                ActivateFinger<InterfaceProvider>(baby->diaperInterface, {"tutorial02note3"});
                 Expect<Baby, DiaperUsed>();
                 GoIf(!WearsNappy(), kThrowAway);
-                GoIf(Holds<Baby>(), kLayDown);
+                GoIf(babyOnHands, kLayDown);
                 break;
             default:
                 Reveal(3);
                 Mark(bin, Icons::kAim, 0.95F);
                 Point({"tutorial02note4"}, AimsAtBin(), GroupNames::kThrowButton);
-                GoIf(!Holds<DiaperUsed>(), kTakePowder);
+                GoIf(!usedDiaperInHands, kTakePowder);
         }
     }
 
     void TeachDressing() {
+        const bool babyOnHands = Holds<Baby>();
+        const bool powderInHands = Holds<BabyPowder>();
+        const bool pampersInHands = Holds<Diaper>();
         switch (step) {
             case kTakePowder:
                 stepFinished = true;
                 Reveal(4);
                 Mark(powder, Icons::kTake, 0.3F);
-                Point({"tutorial02note5"}, Offers<InterfaceCollect>(powder));
+                ActivateFinger<InterfaceCollect>(powder, {"tutorial02note5"});
                 Expect<Baby, BabyPowder>();
-                GoIf(Holds<BabyPowder>(), kPowder);
+                GoIf(powderInHands, kPowder);
                 GoIf(!baby->wet, kTakeNappy);
                 break;
             case kPowder:
                 Mark(baby, Icons::kInteract, 0.3F);
-                Point({"tutorial02note6"}, Offers<InterfaceCollect>(baby));
+                ActivateFinger<InterfaceCollect>(baby, {"tutorial02note6"});
                 GoIf(!baby->wet, kTakeNappy);
-                GoIf(!Holds<BabyPowder>(), kTakePowder);
+                GoIf(!powderInHands, kTakePowder);
                 break;
             case kTakeNappy:
                 if (IsEntering() || !nappy) {
@@ -132,16 +137,16 @@ private:
                 Mark(nappy, Icons::kTake, 0.2F);
                 Point({"tutorial02note8"}, OffersToTake<Diaper>());
                 Expect<Baby, Diaper>();
-                GoIf(Holds<Diaper>(), kPutNappyOn);
+                GoIf(pampersInHands, kPutNappyOn);
                 break;
             default:
                 Mark(baby, Icons::kInteract, 0.3F);
-                Point({"tutorial02note9"}, Offers<InterfaceCollect>(baby));
-                GoIf(!Holds<Diaper>(), kTakeNappy);
+                ActivateFinger<InterfaceCollect>(baby, {"tutorial02note9"});
+                GoIf(!pampersInHands, kTakeNappy);
         }
         // A nappy that went on before the powder has to come off again.
         GoIf(WearsNappy(), kTakeNappyOff);
-        GoIf(Holds<Baby>(), kLayDown);
+        GoIf(babyOnHands, kLayDown);
     }
 
     bool WearsNappy() const { return baby->diaper->IsSwitchedOn(); }

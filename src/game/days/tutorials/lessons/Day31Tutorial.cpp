@@ -34,7 +34,7 @@ private:
 
     void Teach() override {
         Mark(vacuum, Icons::kInteract, 2);
-        Point({"tutorial31note1", "Tap to take"}, Offers<InterfaceCollect>(vacuum));
+        ActivateFinger<InterfaceCollect>(vacuum, {"tutorial31note1", "Tap to take"});
         if (Holds<Vacuum>()) {
             Finish();
         }

@@ -39,23 +39,24 @@ private:
     }
 
     void Teach() override {
+        const bool foodInHands = Holds<DogFood>();
         switch (step) {
             case kTakeFood:
                 KeepUsing(food);
                 Mark(food, Icons::kTake, 0.15F);
-                Point({"tutorial32note1", "Tap to take"}, Offers<InterfaceCollect>(food));
+                ActivateFinger<InterfaceCollect>(food, {"tutorial32note1", "Tap to take"});
                 break;
             case kFillBowl:
                 if (IsEntering()) {
                     FocusOn(bowl, false);
                 }
                 Mark(bowl, Icons::kInteract, 0.25F);
-                Point({"tutorial32note2"}, Offers<AbilityInterfaceApplyItem>(bowl));
+                ActivateFinger<AbilityInterfaceApplyItem>(bowl, {"tutorial32note2"});
                 break;
             default:
                 Finish(kSettling);
         }
-        Go(Holds<DogFood>() ? kFillBowl : kTakeFood);
+        Go(foodInHands ? kFillBowl : kTakeFood);
         GoIf(static_cast<bool>(bowl->food), kDone);
     }
 

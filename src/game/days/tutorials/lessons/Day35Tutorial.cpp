@@ -41,10 +41,11 @@ private:
     }
 
     void Teach() override {
+        const bool vacuumInHands = Holds<Vacuum>();
         switch (step) {
             case kTakeVacuum:
                 Mark(vacuum, Icons::kTake, 2);
-                Point({"tutorial35note1", "Tap to take"}, Offers<InterfaceCollect>(vacuum));
+                ActivateFinger<InterfaceCollect>(vacuum, {"tutorial35note1", "Tap to take"});
                 break;
             case kCleanCarpet:
                 if (IsEntering()) {
@@ -55,7 +56,7 @@ private:
             default:
                 Finish(kSettling);
         }
-        Go(Holds<Vacuum>() ? kCleanCarpet : kTakeVacuum);
+        Go(vacuumInHands ? kCleanCarpet : kTakeVacuum);
         GoIf(!carpet->furs, kDone);
     }
 

@@ -36,19 +36,20 @@ class Day3Tutorial : public DayTutorial {
     }
 
     void Teach() override {
+        const bool bottleInHands = Holds<BabyBottle>();
         switch (step) {
             case kTakeTeatOff:
                 Mark(teat, Icons::kNone, 0.05F);
-                Point({"tutorial03note8"}, Offers<InterfaceCollect>(teat));
+                ActivateFinger<InterfaceCollect>(teat, {"tutorial03note8"});
                 Expect<BottlePacifier>();
                 GoIf(!bottle->WithPacifier(), kTakeBottle);
                 break;
             case kTakeBottle:
                 Reveal(1);
                 Mark(bottle, Icons::kTake, 0.2F);
-                Point({"tutorial03note1"}, Offers<InterfaceCollect>(bottle));
+                ActivateFinger<InterfaceCollect>(bottle, {"tutorial03note1"});
                 Expect<BabyBottle>();
-                GoIf(Holds<BabyBottle>(), bottle->withWater ? kFitTeat : kWarmMilk);
+                GoIf(bottleInHands, bottle->withWater ? kFitTeat : kWarmMilk);
                 break;
             case kDone:
                 // The spare bottles stay away for the rest of the day.
@@ -58,7 +59,7 @@ class Day3Tutorial : public DayTutorial {
             default:
                 TeachWithBottle();
                 GoIf(step > kFill && !bottle->withWater, kWarmMilk);
-                GoIf(!Holds<BabyBottle>(), kTakeBottle);
+                GoIf(!bottleInHands, kTakeBottle);
         }
         GoIf(wish->done, kDone);
     }
@@ -68,12 +69,12 @@ class Day3Tutorial : public DayTutorial {
             case kWarmMilk:
                 Reveal(2);
                 Mark(spout, Icons::kMilkOn, 0.4F);
-                Point({"tutorial03note2"}, Offers<AbilityInterfaceApplyItem>(spout));
+                ActivateFinger<AbilityInterfaceApplyItem>(spout, {"tutorial03note2"});
                 GoIf(milkpot->isOn, kFill);
                 break;
             case kFill:
                 Mark(spout, Icons::kInteract, 0.4F);
-                Point({"tutorial03note3"}, Offers<AbilityInterfaceApplyItem>(spout));
+                ActivateFinger<AbilityInterfaceApplyItem>(spout, {"tutorial03note3"});
                 GoIf(!milkpot->isOn, kWarmMilk);
                 GoIf(bottle->WithPacifier(), kTakeTeatOff);
                 GoIf(bottle->withWater, kFitTeat);
@@ -81,18 +82,18 @@ class Day3Tutorial : public DayTutorial {
             case kFitTeat:
                 Reveal(3);
                 Mark(teat, Icons::kInteract, 0);
-                Point({"tutorial03note4"}, Offers<InterfaceCollect>(teat));
+                ActivateFinger<InterfaceCollect>(teat, {"tutorial03note4"});
                 GoIf(bottle->WithPacifier(), kOpenTap);
                 break;
             case kOpenTap:
                 Reveal(4);
                 Mark(sink.tap, Icons::kWaterOn, 0.2F);
-                Point({"tutorial03note5"}, Offers<Switcher>(sink.tap));
+                ActivateFinger<Switcher>(sink.tap, {"tutorial03note5"});
                 GoIf(sink.tap->isOn, kRinse);
                 break;
             case kRinse:
                 Mark(sink.basin, Icons::kWash, 0.15F);
-                Point({"tutorial03note6"}, Offers<AbilityInterfaceApplyItem>(sink.basin));
+                ActivateFinger<AbilityInterfaceApplyItem>(sink.basin, {"tutorial03note6"});
                 GoIf(!sink.tap->isOn, kOpenTap);
                 GoIf(bottle->IsAppropriateForUse(), kFeed);
                 break;
@@ -102,7 +103,7 @@ class Day3Tutorial : public DayTutorial {
                 }
                 Reveal(5);
                 Mark(Baby::instance, Icons::kInteract, kAboveBaby);
-                Point({"tutorial03note7"}, Offers<AbilityInterfaceApplyItem>(Baby::instance));
+                ActivateFinger<AbilityInterfaceApplyItem>(Baby::instance, {"tutorial03note7"});
                 GoIf(!bottle->IsAppropriateForUse(), kFitTeat);
         }
     }

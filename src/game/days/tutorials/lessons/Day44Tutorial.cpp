@@ -24,7 +24,8 @@ class Day44Tutorial : public DayTutorial {
     }
 
     void Teach() override {
-        if (Holds()) {
+        const bool somethingInHands = Holds();
+        if (somethingInHands) {
             phone = nullptr;
             Point({"tutorial44note2"}, true, GroupNames::kThrowButton);
         } else {

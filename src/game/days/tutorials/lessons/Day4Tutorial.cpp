@@ -51,6 +51,8 @@ private:
     }
 
     void Teach() override {
+        const bool babyOnHands = Holds<Baby>();
+        const bool bottleInHands = Holds<BabyBottle>();
         switch (step) {
             case kEat:
                 ShowHint(GroupNames::kScaleHint);
@@ -72,12 +74,12 @@ private:
                 break;
             case kTakeBaby:
                 Mark(baby, Icons::kTake, kAboveBaby);
-                AdvanceIf(Holds<Baby>() || table->baby, kLayDown);
+                AdvanceIf(babyOnHands || table->baby, kLayDown);
                 GoIf(!baby->wet, kAwaitBottleWish);
                 break;
             case kLayDown:
                 Mark(table, Icons::kInteract, kAboveTable);
-                GoIf(!Holds<Baby>(), kTakeBaby);
+                GoIf(!babyOnHands, kTakeBaby);
                 AdvanceIf(static_cast<bool>(table->baby), kAwaitBottleWish);
                 break;
             case kAwaitBottleWish:
@@ -85,7 +87,7 @@ private:
                 break;
             case kTakeBottle:
                 KeepUsing(bottle);
-                if (!Holds<BabyBottle>()) {
+                if (!bottleInHands) {
                     Mark(bottle, Icons::kTake, 0.2F);
                 }
                 GoIf(!Wishes(WishKinds::kMilkBottle), kDone);

@@ -31,9 +31,9 @@ class Day6Tutorial : public DayTutorial {
             case kSitDown:
                 Mark(toilet->potty->targetPoint, Icons::kInteract, 0.75F);
                 if (toilet->cap->isOn) {
-                    Point({"tutorial06note2", "Tap to sit"}, Offers<SitPoint>(toilet->potty));
+                    ActivateFinger<SitPoint>(toilet->potty, {"tutorial06note2", "Tap to sit"});
                 } else {
-                    Point({"tutorial06note1", "Tap to open"}, Offers<Switcher>(toilet->cap));
+                    ActivateFinger<Switcher>(toilet->cap, {"tutorial06note1", "Tap to open"});
                 }
                 GoIf(need->onToilet, kAwaitRelief);
                 break;

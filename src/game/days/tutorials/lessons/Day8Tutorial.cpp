@@ -38,9 +38,9 @@ class Day8Tutorial : public DayTutorial {
     void Teach() override {
         Mark(sink.tap, Icons::kNone, 0.5F);
         if (sink.IsRunning()) {
-            Point({"tutorial08note2", "Hold to wash"}, Offers<AbilityInterfaceApplyItem>(sink.basin));
+            ActivateFinger<AbilityInterfaceApplyItem>(sink.basin, {"tutorial08note2", "Hold to wash"});
         } else {
-            Point({"tutorial08note1", "Tap to switch on"}, Offers<Switcher>(sink.tap));
+            ActivateFinger<Switcher>(sink.tap, {"tutorial08note1", "Tap to switch on"});
         }
         if (need->level > kWashed) {
             Finish();

@@ -75,10 +75,11 @@ private:
         Show({GroupNames::kLookAroundHint}, true);
         const Ref<Transform> eye = PlayerController::instance->cam->GetTransform();
         Quat last = eye->Rotation();
-        float turned = 0;
-        while (turned <= kLookAngle && !tookPacifier) {
+        float ang = 0;
+        while (ang <= kLookAngle && !tookPacifier) {
             co_await NextFrame();
-            turned += Angle(std::exchange(last, eye->Rotation()), eye->Rotation());
+            ang += Angle(last, eye->Rotation());
+            last = eye->Rotation();
         }
         Show({GroupNames::kLookAroundHint}, false);
     }
