@@ -14,6 +14,7 @@
 #include "game/interface/hud/FlyingCoin.h"
 #include "game/interface/services/ads/AdBreak.h"
 #include "game/interface/services/analytics/Analytics.h"
+#include "game/interface/services/analytics/SessionTimeTracker.h"
 
 namespace qh {
 namespace {
@@ -26,7 +27,8 @@ constexpr int kVideoMultiplier = 3;
 
 void CountWonDay() {
     const int day = SavedProgress::Day();
-    Analytics::SendEvent("LevelCompleted", 0, {"fb_level", day, "fb_session_id", Store::GetInt("SessionID")});
+    const int session = Store::GetInt(SessionTimeTracker::kSessionKey);
+    Analytics::SendEvent("LevelCompleted", 0, {"fb_level", day, "fb_session_id", session});
     GameState::Instance().currentTask = day + 1;
     SavedProgress::ClearUncountedWin();
     SavedProgress::SetDay(day + 1);

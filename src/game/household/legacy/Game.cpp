@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game/household/legacy/Fade.h"
 #include "game/household/legacy/WhatDoYouWant.h"
-#include "game/interface/hud/HighScore.h"
+#include "game/interface/hud/legacy/HighScore.h"
 #include "game/interface/services/ads/AdsController.h"
 
 namespace qh {

@@ -52,11 +52,11 @@ void Shop::RandomSelect() {
 
 Routine Shop::Roulette() {
     co_await NextFrame();
-    const std::vector<int> candidates = LockedSlots(page);
+    const std::vector<int> indices = LockedSlots(page);
     const int flashes = Random::Range(kFewestFlashes, kMostFlashes + 1);
     int previous = -1;
-    for (int flash = 0; flash < flashes && candidates.size() > 1; ++flash) {
-        std::vector<int> others = candidates;
+    for (int flash = 0; flash < flashes && indices.size() > 1; ++flash) {
+        std::vector<int> others = indices;
         std::erase(others, previous);
         previous = AnyOf(others);
 
@@ -80,8 +80,8 @@ void Shop::FinishRoulette() {
 void Shop::UnlockPaidItem() const {
     const int paidPage = Store::GetInt(kPaidPageKey, -1);
     Store::Remove(kPaidPageKey);
-    if (const std::vector<int> candidates = LockedSlots(paidPage); !candidates.empty()) {
-        Unlock(paidPage, AnyOf(candidates));
+    if (const std::vector<int> indices = LockedSlots(paidPage); !indices.empty()) {
+        Unlock(paidPage, AnyOf(indices));
     }
 }
 

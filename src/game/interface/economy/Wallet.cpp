@@ -14,7 +14,7 @@ namespace qh {
 namespace {
 
 /// The wallets of this run, in the order of their `Init`.
-std::vector<Ref<Wallet>>& Registry() {
+std::vector<Ref<Wallet>>& Wallets() {
     return RunLocal<std::vector<Ref<Wallet>>>();
 }
 
@@ -50,8 +50,8 @@ void Wallet::Describe(Description<Wallet>& wallet) {
 }
 
 Ref<Wallet> Wallet::GetWallet(CurrencyType wanted, std::string_view wantedDescription) {
-    std::erase_if(Registry(), [](const Ref<Wallet>& known) { return !known; });
-    Ref<Wallet> wallet = FirstMatch(Registry(), wanted, wantedDescription);
+    std::erase_if(Wallets(), [](const Ref<Wallet>& known) { return !known; });
+    Ref<Wallet> wallet = FirstMatch(Wallets(), wanted, wantedDescription);
     if (!wallet) {
         wallet = FirstMatch(FindAll<Wallet>(), wanted, wantedDescription);
     }
@@ -66,7 +66,7 @@ Ref<Wallet> Wallet::GetWallet(CurrencyType wanted, std::string_view wantedDescri
 
 void Wallet::Init() {
     if (!std::exchange(inited, true)) {
-        Registry().emplace_back(this);
+        Wallets().emplace_back(this);
         Load();
     }
 }

@@ -35,14 +35,14 @@ void FlyingSmiles::Init() {
 }
 
 void FlyingSmiles::Frame() {
-    for (Watch& watch : watches) {
-        const float level = watch.need->level;
-        const float rise = level - watch.prevLevel;
+    for (size_t i = 0; i < needs.size(); ++i) {
+        const float level = needs[i]->level;
+        const float rise = level - prevLevels[i];
         if (rise > kRisePerSmile) {
-            Run(static_cast<int>(std::lround(rise / kRisePerSmile)), watch.target);
+            Run(static_cast<int>(std::lround(rise / kRisePerSmile)), targets[i]);
         }
         if (rise < 0 || rise > kRisePerSmile) {
-            watch.prevLevel = level;
+            prevLevels[i] = level;
         }
     }
 }
@@ -53,13 +53,16 @@ void FlyingSmiles::Run(int count, Ref<Transform> target) {
 
 void FlyingSmiles::OnTaskStarted() {
     const TaskManager& day = TaskManager::Instance();
-    watches.clear();
+    needs.clear();
+    prevLevels.clear();
+    targets.clear();
     if (const auto toilet = day.GetNeed<NeedForPee>()) {
         // The fresh start after an accident is nothing to smile about.
-        toilet->onOverflow.Add({this, [this, toilet, index = watches.size()] {
-                                    watches[index].prevLevel = toilet->level;
-                                    Log::Info("Set prev level {} {}", index, toilet->level);
-                                }});
+        const auto forgetFall = [this, toilet, index = needs.size()] {
+            prevLevels[index] = toilet->level;
+            Log::Info("Set prev level {} {}", index, toilet->level);
+        };
+        toilet->onOverflow.Add({this, forgetFall});
         StartWatching(toilet);
     }
     StartWatching(day.GetNeed<NeedForFire>());
@@ -74,7 +77,9 @@ void FlyingSmiles::OnTaskStarted() {
 void FlyingSmiles::StartWatching(Ref<Need> need) {
     if (need) {
         const Ref<ProgressBar> bar = TaskManager::Instance().BarOf(need);
-        watches.push_back({need, bar ? &bar->GetTransform() : nullptr});
+        needs.push_back(need);
+        prevLevels.push_back(1);
+        targets.emplace_back(bar ? &bar->GetTransform() : nullptr);
     }
 }
 

@@ -20,17 +20,14 @@ public:
     Ref<FlyingCoin> coinTemplate;
 
 private:
-    struct Watch {
-        Ref<Need> need;
-        Ref<Transform> target;
-        float prevLevel = 1;  ///< The lowest level since the last flight.
-    };
-
     void OnTaskStarted();
     void StartWatching(Ref<Need> need);
     Routine Fly(int count, Ref<Transform> target);
 
-    std::vector<Watch> watches;
+    /// The three lists go index for index.
+    std::vector<Ref<Need>> needs;
+    std::vector<float> prevLevels;  ///< The lowest level since the last flight.
+    std::vector<Ref<Transform>> targets;
 };
 
 }  // namespace qh

@@ -43,8 +43,9 @@ MarkerPose PlaceMarker(const Sighting& target, Vec2 canvasSize, float restAngle,
 
     const MarkerPose side = AtSide(target.onTheLeft, canvasSize);
     const float ahead = FractionBetween(kBeside, kAhead, target.facing);
-    const bool lost = !stickToEdge && (outwards > kLostFrom || target.facing < kBehind);
-    return {lost ? canvasSize * 2.0F : Lerp(side.position, offset + half, ahead), Lerp(side.rotation, rotation, ahead)};
+    const bool behind = outwards > kLostFrom || target.facing < kBehind;
+    const Vec2 position = behind && !stickToEdge ? canvasSize * 2.0F : Lerp(side.position, offset + half, ahead);
+    return {position, Lerp(side.rotation, rotation, ahead)};
 }
 
 }  // namespace qh

@@ -42,13 +42,13 @@ void ProgressBar::FirstFrame() {
 }
 
 void ProgressBar::Frame() {
-    ApplyValue(Lerp(shownVal, val, (val > shownVal ? kRiseRate : kFallRate) * Time::Delta()), true);
+    ApplyValue(Lerp(_val, val, (val > _val ? kRiseRate : kFallRate) * Time::Delta()), true);
 }
 
 void ProgressBar::ApplyValue(float value, bool setVal) {
     started = true;
     if (setVal) {
-        shownVal = value;
+        _val = value;
     }
     fill->SetFill(Lerp(minVal, maxVal, value));
     if (colorize) {

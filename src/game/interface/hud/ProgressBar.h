@@ -41,7 +41,7 @@ public:
 private:
     Color ColorAt(float level) const;
 
-    float shownVal = 0;
+    float _val = 0;  ///< The value that is shown now.
     bool started = false;
 };
 

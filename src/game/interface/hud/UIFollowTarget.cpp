@@ -20,30 +20,33 @@ void UIFollowTarget::Describe(Description<UIFollowTarget>& arrow) {
 
 void UIFollowTarget::Created() {
     rt = Get<Rect>();
-    canvasSize = Object().GetInParents<Canvas>()->Size();
-    Log::Info("{} {}", canvasSize.x, canvasSize.y);
+    const Ref<Canvas> canvas = Object().GetInParents<Canvas>();
+    screeWidth = canvas->Size().x;
+    screenHeight = canvas->Size().y;
+    Log::Info("{} {}", screeWidth, screenHeight);
 }
 
 void UIFollowTarget::Frame() {
     if (!target || !player) {
         return;
     }
-    const Camera& camera = *Camera::Main();
-    Vec2 position = (Vec2(camera.WorldToViewport(target->Position())) - 0.5F) * canvasSize;
+    mainCamera = mainCamera ? mainCamera : Camera::Main();
+    const Vec2 canvasSize(screeWidth, screenHeight);
+    Vec2 position = (Vec2(mainCamera->WorldToViewport(target->Position())) - 0.5F) * canvasSize;
 
     // Far outside the screen the projection says little, so the bearing takes over.
     const float diagonal = glm::length(canvasSize);
     if (const float distance = glm::length(position); distance > diagonal / 2) {
         const float farOut = FractionBetween(diagonal / 2, diagonal, distance);
-        position = Lerp(ClampLength(position, diagonal / 2), EdgePoint(camera.GetTransform()), farOut);
+        position = Lerp(ClampLength(position, diagonal / 2), EdgePoint(canvasSize), farOut);
     }
     const Vec2 limit = canvasSize / 2.0F - kEdgeMargin;
     Point(glm::clamp(position, -limit, limit), limit);
 }
 
-Vec2 UIFollowTarget::EdgePoint(const Transform& eye) const {
+Vec2 UIFollowTarget::EdgePoint(Vec2 canvasSize) const {
     const Vec3 direction = Normalized(Flattened(target->Position() - player->Position()));
-    const Vec3 ahead = AngleAxis(-EulerAngles(eye.Rotation()).y, kUp) * direction;
+    const Vec3 ahead = AngleAxis(-EulerAngles(mainCamera->GetTransform().Rotation()).y, kUp) * direction;
     const Vec2 bearing(ahead.x, ahead.z);
     const Vec2 shares = glm::abs(bearing) / (canvasSize / 2.0F);
     const float outwards = std::max(shares.x, shares.y);

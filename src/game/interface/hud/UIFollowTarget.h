@@ -4,6 +4,7 @@
 
 namespace qh {
 
+class Camera;
 class Rect;
 
 /// An arrow, anchored at the middle of its canvas, that follows one target and stops short of the screen's edge.
@@ -19,11 +20,13 @@ public:
 
 private:
     /// Where the target's bearing on the floor meets the edge of the canvas, with straight ahead at the top.
-    Vec2 EdgePoint(const Transform& eye) const;
+    Vec2 EdgePoint(Vec2 canvasSize) const;
     void Point(Vec2 position, Vec2 limit) const;
 
+    Ref<Camera> mainCamera;
     Ref<Rect> rt;
-    Vec2 canvasSize{0};
+    float screeWidth = 0;  ///< Canvas units, as is the height.
+    float screenHeight = 0;
 };
 
 }  // namespace qh

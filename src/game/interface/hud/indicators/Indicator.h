@@ -19,6 +19,9 @@ public:
     void SetIndicatorType(IndicatorType type);
     bool Active() const { return Object().IsActive(); }
     void Activate(bool value) { Object().SetActive(value); }
+    /// Our indicators show no text.
+    void SetDistanceText(float /*value*/) {}
+    void SetTextRotation(Quat /*rotation*/) {}
 
     CallbackList<> onBox;
     CallbackList<> onArrow;

@@ -1,5 +1,7 @@
 #include "game/interface/hud/indicators/OffScreenIndicator.h"
 
+#include <limits>
+
 #include "engine/data/Description.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -26,6 +28,7 @@ void OffScreenIndicator::Describe(Description<OffScreenIndicator>& indicators) {
 }
 
 void OffScreenIndicator::AfterFrame() {
+    mainCamera = mainCamera ? mainCamera : Camera::Main();
     for (size_t i = Targets.size(); i-- > 0;) {
         ScreenTarget& target = Targets[i];
         if (target.secondsLeft) {
@@ -34,7 +37,7 @@ void OffScreenIndicator::AfterFrame() {
         if (!target.transform || target.secondsLeft.value_or(0) < 0) {
             Destroy(target.indicator);
             Targets.erase(Targets.begin() + static_cast<ptrdiff_t>(i));
-        } else if (target.indicator && Camera::Main()) {
+        } else if (target.indicator && mainCamera) {
             Place(target);
         }
     }
@@ -59,7 +62,7 @@ void OffScreenIndicator::MeasureScreen() {
 }
 
 void OffScreenIndicator::Place(const ScreenTarget& target) {
-    const Vec3 projected = Camera::Main()->WorldToScreen(target.transform->Position());
+    const Vec3 projected = mainCamera->WorldToScreen(target.transform->Position());
     const bool visible = IsOnScreen(projected, ScreenSize());
     Indicator& indicator = *target.indicator->Get<Indicator>();
     Vec2 point(projected);
@@ -80,6 +83,10 @@ void OffScreenIndicator::Place(const ScreenTarget& target) {
         point = glm::clamp(point, room.min, room.max);
     }
     indicator.Get<Rect>()->SetWorldPosition({point, 0});
+
+    const float distance = glm::distance(target.transform->Position(), mainCamera->GetTransform().Position());
+    indicator.SetDistanceText(target.wantsDistanceText ? distance : std::numeric_limits<float>::lowest());
+    indicator.SetTextRotation(kNoRotation);
 }
 
 }  // namespace qh

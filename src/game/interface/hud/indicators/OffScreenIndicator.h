@@ -5,6 +5,8 @@
 
 namespace qh {
 
+class Camera;
+
 /// Keeps a box over each of its targets that is in view, and an arrow at the screen's edge for each that is not.
 class OffScreenIndicator : public Component {
 public:
@@ -29,6 +31,7 @@ private:
     void MeasureScreen();
     void Place(const ScreenTarget& target);
 
+    Ref<Camera> mainCamera;
     Vec2 screenCentre;
     Vec2 screenBounds;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/localization/Localizer.h"
 #include "game/interface/hud/FlyingText.h"
+#include "game/interface/services/TrueOrFalse.h"
 #include "game/interface/services/ads/AdsController.h"
 
 namespace qh {
@@ -58,12 +59,15 @@ Routine CheckForAd::FollowStatus() {
 }
 
 void CheckForAd::OnClick() {
-    Log::Info("Invoke True");
-    if (IsVideoReady()) {
-        events.Invoke();
-    } else {
-        Explain();
+    Log::Info("Invoke {}", TrueOrFalse(!skipInvoke));
+    if (!std::exchange(skipInvoke, true)) {
+        if (IsVideoReady()) {
+            events.Invoke();
+        } else {
+            Explain();
+        }
     }
+    skipInvoke = false;
 }
 
 void CheckForAd::Explain() const {

@@ -26,7 +26,8 @@ private:
     void OnClick();
     void Explain() const;
 
-    CallbackList<> events;  ///< What the scene wired to the button, which no longer runs it itself.
+    CallbackList<> events;    ///< What the scene wired to the button, which no longer runs it itself.
+    bool skipInvoke = false;  ///< Keeps an action that clicks the button from running them all again.
 };
 
 }  // namespace qh

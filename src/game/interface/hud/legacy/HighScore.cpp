@@ -1,4 +1,4 @@
-#include "game/interface/hud/HighScore.h"
+#include "game/interface/hud/legacy/HighScore.h"
 
 #include <fmt/core.h>
 
