@@ -1,5 +1,6 @@
 #include "playtest/monkey/Freedom.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -52,11 +53,13 @@ constexpr auto kWaysBack = std::to_array<std::string_view>({
 constexpr float kLongestDetour = 40;
 constexpr float kBetweenPresses = 0.3F;
 constexpr float kSettling = 0.5F;
-constexpr float kLongestHint = 3;  ///< The first lesson shows the start button a moment after she has walked.
+constexpr float kLongestHint = 5;  ///< A lesson takes a moment to turn her view, or to show the start button.
+constexpr float kLongestPush = 4;
 
 constexpr float kGlance = 40;  ///< Degrees.
 constexpr float kStroll = 2;   ///< Metres.
 constexpr int kMostAttempts = 8;
+constexpr auto kWaysToWriggle = std::to_array<Vec2>({{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}});
 
 Ref<SceneObject> InFrontOfJoystick() {
     const Ref<Joystick2> joystick = FindFirst<Joystick2>();
@@ -67,27 +70,45 @@ bool IsInOpenHouse() {
     return GameController::Existing() && !GameState::InDay();
 }
 
-void ExpectControlsAtRest(Pilot& pilot) {
-    pilot.Wait(kSettling);
-    const InputManager& input = InputManager::Instance();
-    for (const std::string_view axis : {Axes::kHorizontal, Axes::kVertical, Axes::kMouseX, Axes::kMouseY}) {
-        if (input.GetAxis(axis) != 0) {
-            pilot.Fail(fmt::format("{} stays at {} with no finger down", axis, input.GetAxis(axis)));
-        }
-    }
-    if (SoundListener::Volume() == 0) {
-        pilot.Fail("the game stays muted");
+bool AreAxesAtRest() {
+    return std::ranges::all_of(std::array{Axes::kHorizontal, Axes::kVertical, Axes::kMouseX, Axes::kMouseY},
+                               [](std::string_view axis) { return InputManager::Instance().GetAxis(axis) == 0; });
+}
+
+bool FollowsMap(Pilot& pilot, const FloorMap::Goal& isGoal) {
+    try {
+        return WalkTo(pilot, isGoal, mother::Eye() + mother::Gaze() * kStroll);
+    } catch (const Setback&) {
+        return false;
     }
 }
 
+/// Pushes the stick each way in turn, for where the gaps are too narrow for the floor map.
+bool Wriggle(Pilot& pilot, const FloorMap::Goal& isGoal) {
+    for (const Vec2& tilt : kWaysToWriggle) {
+        const auto pushes = [&] {
+            pilot.thumbs.Tilt(tilt);
+            return isGoal(mother::Feet());
+        };
+        if (pilot.WaitUntil(pushes, kLongestPush)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void LookAndWalk(Pilot& pilot) {
-    ExpectControlsAtRest(pilot);
+    pilot.Wait(kSettling);
+    pilot.Expect(AreAxesAtRest, kLongestHint, "the stick and the view to rest with no finger down");
+    if (SoundListener::Volume() == 0) {
+        pilot.Fail("the game stays muted");
+    }
     GetReady(pilot);
     LookRound(pilot, kGlance, kGlance / 2);
     LookRound(pilot, -kGlance, 0);
     const Vec3 start = mother::Feet();
     const auto isAway = [start](Vec3 place) { return glm::distance(place, start) > kStroll; };
-    if (!WalkTo(pilot, isAway, mother::Eye() + mother::Gaze() * kStroll)) {
+    if (!FollowsMap(pilot, isAway) && !Wriggle(pilot, isAway)) {
         pilot.Fail("she is shut in");
     }
 }

@@ -54,7 +54,19 @@ bool Follow(Pilot& pilot, const Route& route, Vec3 interest) {
     return true;
 }
 
+/// Lives while she goes to a door's handle. The way there must not lead through a closed door again.
+class GoingToDoor {
+public:
+    GoingToDoor() { isUnderWay = true; }
+    GoingToDoor(const GoingToDoor&) = delete;
+    GoingToDoor& operator=(const GoingToDoor&) = delete;
+    ~GoingToDoor() { isUnderWay = false; }
+
+    inline static bool isUnderWay = false;
+};
+
 void OpenDoor(Pilot& pilot, const Switcher& handle) {
+    const GoingToDoor going;
     const Ref<const Switcher> kept = handle;
     AimAt(pilot, kept->Object());
     pilot.Shot("open " + kept->Object().name);
@@ -80,7 +92,7 @@ bool WalkTo(Pilot& pilot, const FloorMap::Goal& isGoal, Vec3 interest) {
             return true;
         }
         const std::optional<Route> route = FloorMap().FindRoute(mother::Feet(), isGoal);
-        if (!route) {
+        if (!route || (route->closedDoor && GoingToDoor::isUnderWay)) {
             return false;
         }
         goal = route->corners.back();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace qh::savecheck {
+
+/// What a player would miss.
+struct Holdings {
+    /// What the store of this run says.
+    static Holdings Stored();
+
+    bool operator==(const Holdings&) const = default;
+    Holdings& operator+=(const Holdings& gain);
+    std::string Text() const;
+
+    int days = 0;
+    int crystals = 0;
+    int keys = 0;
+    int looks = 0;  ///< Bought ones.
+};
+
+}  // namespace qh::savecheck
