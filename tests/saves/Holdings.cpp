@@ -6,6 +6,7 @@
 
 #include "engine/store/SavedValues.h"
 #include "engine/store/Store.h"
+#include "game/days/GameState.h"
 #include "engine/scene/RunLocal.h"
 
 namespace qh::savecheck {
@@ -23,6 +24,7 @@ Holdings Holdings::Stored() {
         .crystals = std::stoi(Store::GetString("Wallet_crystals_")),
         .keys = std::stoi(Store::GetString("Wallet_keys_")),
         .looks = static_cast<int>(std::ranges::count_if(RunLocal<SavedValues>().Entries(), IsBoughtLook)),
+        .boosters = static_cast<int>(GameState::Instance().appliedBoosters.size()),
     };
 }
 
@@ -31,11 +33,12 @@ Holdings& Holdings::operator+=(const Holdings& gain) {
     crystals += gain.crystals;
     keys += gain.keys;
     looks += gain.looks;
+    boosters += gain.boosters;
     return *this;
 }
 
 std::string Holdings::Text() const {
-    return fmt::format("{} days, {} crystals, {} keys and {} looks", days, crystals, keys, looks);
+    return fmt::format("{} days, {} crystals, {} keys, {} looks and {} boosters", days, crystals, keys, looks, boosters);
 }
 
 }  // namespace qh::savecheck

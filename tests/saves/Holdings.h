@@ -6,7 +6,7 @@ namespace qh::savecheck {
 
 /// What a player would miss.
 struct Holdings {
-    /// What the store of this run says.
+    /// What she has in the open house of this run.
     static Holdings Stored();
 
     bool operator==(const Holdings&) const = default;
@@ -17,6 +17,7 @@ struct Holdings {
     int crystals = 0;
     int keys = 0;
     int looks = 0;  ///< Bought ones.
+    int boosters = 0;  ///< Bought for the next day.
 };
 
 }  // namespace qh::savecheck

@@ -100,9 +100,10 @@ void Visit::BuyBooster() {
     if (!FindButton("BtnBoosterCrystals")) {
         playtest::Press(pilot, "BtnBoosterVideo");
     }
-    // Until its day has begun she has had nothing for her crystals.
-    const auto hasBegun = [] { return GameState::InDay() && GameState::Instance().started && !Game().IsLoading(); };
-    openDeals.push_back({hasBegun, {.crystals = -Game().boosters[0]->booster->price}});
+    const auto isBought = [] { return !GameState::Instance().appliedBoosters.empty(); };
+    const auto isUsed = [] { return GameState::InDay() && !Game().IsLoading(); };
+    openDeals.push_back({isBought, {.crystals = -Game().boosters[0]->booster->price, .boosters = 1}});
+    openDeals.push_back({isUsed, {.boosters = -1}});
     playtest::Press(pilot, "BtnBoosterCrystals");
     GetPlatform().GetAdNetwork().failures.load = false;
 }

@@ -12,6 +12,7 @@
 #include "game/household/wishes/DayProgress.h"
 #include "game/interface/hud/CoinPayout.h"
 #include "game/interface/hud/FlyingCoin.h"
+#include "game/interface/hud/PauseMenu.h"
 #include "game/interface/services/ads/AdBreak.h"
 #include "game/interface/services/analytics/Analytics.h"
 #include "game/interface/services/analytics/SessionTimeTracker.h"
@@ -33,6 +34,13 @@ void CountWonDay() {
     SavedProgress::ClearUncountedWin();
     SavedProgress::SetDay(day + 1);
     ProgressTracking::TrackLevelUp(day + 1);
+}
+
+/// A tap may open it in the very frame in which the day ends. The end panels wait on game time, and would wait for ever.
+void ClosePauseMenu() {
+    if (const Ref<PauseMenu> menu = FindFirst<PauseMenu>()) {
+        menu->Close();
+    }
 }
 
 void PlayAlone(const Asset<SoundClip>& jingle) {
@@ -73,6 +81,7 @@ void GameController::TaskCompleted() {
         CountWonDay();
         SavedProgress::SetOwedReward(baseReward + reward);
     }
+    ClosePauseMenu();
     Groups::Instance().SetGroupState(GroupNames::kCanvases, false);
     if (const Ref<DayProgress> wishPanel = FindFirst<DayProgress>()) {
         wishPanel->Object().SetActive(false);
@@ -130,6 +139,7 @@ void GameController::GameOver() {
     const bool canContinue = SavedProgress::CanContinue();
     const int day = GameState::Instance().currentTask;
     Analytics::SendEvent("LevelFailed", 0, {"fb_level", day, "can_continue", canContinue});
+    ClosePauseMenu();
     CancelCall(kShowButton);
     if (canContinue) {
         OfferDeclineLater();

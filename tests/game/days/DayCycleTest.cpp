@@ -133,6 +133,24 @@ TEST_F(DayCycle, ThePauseMenuStopsAndSilencesTheDayUntilItIsLeft) {
     EXPECT_EQ(Store::GetInt("CurentTask"), kPlainDay);
 }
 
+TEST_F(DayCycle, APauseInTheFrameThatEndsTheDayDoesNotStopTheEndPanel) {
+    Launch();
+    for (const bool won : {true, false}) {
+        StartDay();
+        Tap("BtnPause");
+        ASSERT_EQ(Time::Scale(), 0);
+        if (won) {
+            TaskManager::Instance().Finish();
+        } else {
+            LoseDay();
+        }
+        const std::string_view wayOut = won ? "BtnCollect" : "BtnNoThanks";
+        ASSERT_TRUE(run.StepUntil([&] { return Shown(wayOut); })) << wayOut;
+        Tap(wayOut);
+        AwaitReload();
+    }
+}
+
 TEST_F(DayCycle, TheDayCounterPicksItsTemplate) {
     struct Case {
         int stored;
