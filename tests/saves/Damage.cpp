@@ -41,7 +41,10 @@ std::vector<Damage> Damages() {
 /// Keys that the visit does not write, with a value of their type.
 StoredEntries OtherKeys() {
     constexpr std::int64_t kNumber = 0;
-    return {{"SelectedLanguage", "English"s}, {"sfxOffOn", kNumber}, {"Rated", kNumber}, {"RateMethodSkiped1", kNumber},
+    return {{"SelectedLanguage", "English"s},
+            {"sfxOffOn", kNumber},
+            {"Rated", kNumber},
+            {"RateMethodSkiped1", kNumber},
             {"FirstLaunchDate", ""s}};
 }
 
@@ -98,9 +101,8 @@ bool Follows(std::string_view key, std::string_view damaged) {
         {"SFXState", "sfxOffOn"},
         {"VibroState", "HapticEnabled"},
     });
-    return std::ranges::any_of(kDependents, [&](const auto& pair) {
-        return damaged.starts_with(pair.first) && key.starts_with(pair.second);
-    });
+    return std::ranges::any_of(
+        kDependents, [&](const auto& pair) { return damaged.starts_with(pair.first) && key.starts_with(pair.second); });
 }
 
 /// Empty when the game plays, and keeps every undamaged key that it keeps in a sound save.
@@ -114,7 +116,8 @@ std::string Complaint(const Sample& sample, const StoredEntries& soundResult, co
         const StoredEntries result = PlayOn(save);
         for (const auto& entry : sample.save) {
             const std::string& key = entry.first;
-            const bool isAffected = std::ranges::any_of(keys, [&key](auto& each) { return each == key || Follows(key, each); });
+            const bool isAffected =
+                std::ranges::any_of(keys, [&key](auto& each) { return each == key || Follows(key, each); });
             const bool shouldStay = !isAffected && soundResult.at(key) == entry.second;
             if (!result.contains(key) || (shouldStay && result.at(key) != entry.second)) {
                 return key + " is not kept";

@@ -4,10 +4,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/RunLocal.h"
 #include "engine/store/SavedValues.h"
 #include "engine/store/Store.h"
 #include "game/days/GameState.h"
-#include "engine/scene/RunLocal.h"
 
 namespace qh::savecheck {
 namespace {
@@ -38,7 +38,8 @@ Holdings& Holdings::operator+=(const Holdings& gain) {
 }
 
 std::string Holdings::Text() const {
-    return fmt::format("{} days, {} crystals, {} keys, {} looks and {} boosters", days, crystals, keys, looks, boosters);
+    return fmt::format("{} days, {} crystals, {} keys, {} looks and {} boosters", days, crystals, keys, looks,
+                       boosters);
 }
 
 }  // namespace qh::savecheck

@@ -16,7 +16,7 @@ struct Holdings {
     int days = 0;
     int crystals = 0;
     int keys = 0;
-    int looks = 0;  ///< Bought ones.
+    int looks = 0;     ///< Bought ones.
     int boosters = 0;  ///< Bought for the next day.
 };
 

@@ -1,9 +1,5 @@
 // A visit is played once to its end, and then again and again in a child process that dies on the way. The game is
 // deterministic, so the first one tells what each save must hold.
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <csignal>
@@ -12,6 +8,9 @@
 #include <memory>
 
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/math/RandomStream.h"
 #include "engine/scene/Log.h"
@@ -116,7 +115,9 @@ std::string Complaint(const History& history, const SimulationSettings& settings
 bool CheckKills(int rounds, std::uint64_t seed) {
     const History history = Record(seed);
     RandomStream random(seed);
-    const auto below = [&random](size_t count) { return static_cast<size_t>(random.Range(1, static_cast<int>(count))); };
+    const auto below = [&random](size_t count) {
+        return static_cast<size_t>(random.Range(1, static_cast<int>(count)));
+    };
     int failures = 0;
     int killsInWritingFrames = 0;
     for (int round = 0; round < rounds; ++round) {

@@ -59,7 +59,8 @@ constexpr float kLongestPush = 4;
 constexpr float kGlance = 40;  ///< Degrees.
 constexpr float kStroll = 2;   ///< Metres.
 constexpr int kMostAttempts = 8;
-constexpr auto kWaysToWriggle = std::to_array<Vec2>({{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}});
+constexpr auto kWaysToWriggle =
+    std::to_array<Vec2>({{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}});
 
 Ref<SceneObject> InFrontOfJoystick() {
     const Ref<Joystick2> joystick = FindFirst<Joystick2>();
