@@ -27,6 +27,19 @@ void Add(Vec3 from, Vec3 to, Color color) {
     Lines().push_back({from, to, color});
 }
 
+void AddSphere(Vec3 centre, float radius, Color color) {
+    constexpr int kSegments = 24;
+    constexpr float kSegmentAngle = 360.0F / kSegments;
+    for (const auto& [axis, start] : {std::pair(kUp, kRight), std::pair(kRight, kForward), std::pair(kForward, kUp)}) {
+        Vec3 spoke = start * radius;
+        for (int segment = 0; segment < kSegments; ++segment) {
+            const Vec3 next = AngleAxis(kSegmentAngle, axis) * spoke;
+            Add(centre + spoke, centre + next, color);
+            spoke = next;
+        }
+    }
+}
+
 std::span<const LineDraw> OfThisFrame() {
     return Lines();
 }

@@ -17,6 +17,8 @@ struct LineDraw {
 namespace DebugLines {
 
 void Add(Vec3 from, Vec3 to, Color color = kWhite);
+/// Three rings, one about each axis.
+void AddSphere(Vec3 centre, float radius, Color color);
 std::span<const LineDraw> OfThisFrame();
 
 }  // namespace DebugLines

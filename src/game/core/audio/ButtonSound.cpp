@@ -8,7 +8,7 @@ namespace qh {
 namespace {
 
 void PlayClick() {
-    SFXPlayer::Instance().Play(SFXLibrary::instance->buttonClip, false, true);
+    SFXPlayer::Instance().Play(SFXLibrary::instance->buttonClip, /*repeat=*/false, /*samePlayer=*/true);
 }
 
 }  // namespace

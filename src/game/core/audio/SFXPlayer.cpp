@@ -1,5 +1,6 @@
 #include "game/core/audio/SFXPlayer.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/data/Description.h"
 #include "engine/data/Lists.h"
 #include "engine/scene/Time.h"
@@ -21,7 +22,9 @@ void SFXPlayer::Describe(Description<SFXPlayer>& described) {
     described.Method("On", &SFXPlayer::On)
         .Method("Off", &SFXPlayer::Off)
         .Method("Switch", &SFXPlayer::Switch)
-        .Method("StopAll", &SFXPlayer::StopAll);
+        .Method("Stop", &SFXPlayer::Stop)
+        .Method("StopAll", &SFXPlayer::StopAll)
+        .Method("SetVolume", &SFXPlayer::SetVolume);
 }
 
 void SFXPlayer::Init() {

@@ -38,7 +38,7 @@ bool EventManager::AddListener(const EventHandler& listener, std::string_view ev
         return RefuseListener();
     }
     if (Entry* existing = FindEntry(listener, eventName)) {
-        if (!std::exchange(existing->detaching, false)) {
+        if (!std::exchange(existing->toDetach, false)) {
             Log::Info("Event Manager: Listener: EventHandler is already in list for event: {}", eventName);
         }
         return true;
@@ -70,7 +70,7 @@ bool EventManager::DetachListener(const EventHandler& listener, std::string_view
     if (instant) {
         entry->listener = nullptr;
     }
-    entry->detaching = true;
+    entry->toDetach = true;
     removalsPending = true;
     return true;
 }
@@ -96,9 +96,9 @@ bool EventManager::TriggerEvent(std::string_view evtName, const EventData& data)
         for (size_t i = 0; i < list->size(); ++i) {  // NOLINT(modernize-loop-convert)
             Entry& entry = (*list)[i];
             if (!entry.owner || !entry.listener) {
-                entry.detaching = true;
+                entry.toDetach = true;
                 removalsPending = true;
-            } else if (!entry.detaching) {
+            } else if (!entry.toDetach) {
                 entry.listener(evtName, data);
             }
         }
@@ -126,7 +126,7 @@ bool EventManager::QueueEvent(std::string_view evtName, const EventData& data) {
 
 void EventManager::Update() {
     if (std::exchange(removalsPending, false)) {
-        const auto isDetaching = [](const Entry& entry) { return entry.detaching; };
+        const auto isDetaching = [](const Entry& entry) { return entry.toDetach; };
         for (const auto& event : m_listenerTable) {
             std::erase_if(*event.second, isDetaching);
         }

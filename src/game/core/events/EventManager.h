@@ -45,7 +45,7 @@ private:
     struct Entry {
         EventHandler listener;
         Ref<Referable> owner;
-        bool detaching = false;
+        bool toDetach = false;
     };
 
     /// Shared, so that a dispatch can hold on to a list that a listener drops.

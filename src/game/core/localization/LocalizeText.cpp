@@ -8,7 +8,6 @@
 namespace qh {
 
 REGISTER_COMPONENT(LocalizeText);
-REGISTER_COMPONENT(Localizator);
 
 void LocalizeText::Describe(Description<LocalizeText>& localize) {
     localize.Field("key", &LocalizeText::key).Method("Localize", &LocalizeText::Localize);
@@ -19,18 +18,6 @@ void LocalizeText::Localize() {
     textField->text = Localizer::GetString(key, textField->text);
     if (key.empty()) {
         Log::Error("??? {}", Object().Path());
-    }
-}
-
-void Localizator::Describe(Description<Localizator>& localizator) {
-    localizator.Field("lables", &Localizator::lables)
-        .Field("names", &Localizator::names)
-        .Method("Localize", &Localizator::Localize);
-}
-
-void Localizator::Localize() {
-    for (size_t i = 0; i < std::min(lables.size(), names.size()); ++i) {
-        lables[i]->text = Localizer::GetString(names[i], lables[i]->text);
     }
 }
 

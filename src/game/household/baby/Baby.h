@@ -111,6 +111,7 @@ private:
     Ref<RagdollHelper> ragdoll;
     Ref<Transform> hips;
     Ref<SceneObject> currentCanvas;
+    Ref<Item> currDiaperTemplate;  ///< What she gets when she takes the worn nappy off.
     Vec3 diaperScale{1};
     Ref<Pacifier> pacifier;
     Ref<BabyBottle> bottle;  ///< Only while it drinks.

@@ -59,7 +59,8 @@ void Baby::GetWet() {
 }
 
 void Baby::OfferDiaper(Ref<Item> diaperTemplate) {
-    diaperInterface->providedInterface = diaperTemplate->Get<InterfaceCollect>();
+    currDiaperTemplate = diaperTemplate;
+    diaperInterface->providedInterface = currDiaperTemplate->Get<InterfaceCollect>();
 }
 
 void Baby::BePowdered(BabyPowder& powder) {

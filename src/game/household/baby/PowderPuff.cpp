@@ -27,8 +27,8 @@ void PowderPuff::Use() {
 }
 
 void PowderPuff::DoUse() {
-    if (!puffing) {
-        puffing = StartRoutine(Puff());
+    if (!use) {
+        use = StartRoutine(Puff());
     }
 }
 

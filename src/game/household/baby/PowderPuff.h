@@ -21,7 +21,7 @@ public:
 private:
     Routine Puff();
 
-    RoutineHandle puffing;
+    RoutineHandle use;  ///< Runs while a puff is due.
 };
 
 }  // namespace qh

@@ -75,7 +75,7 @@ Routine Dog::Relieve() {
     co_await Seconds(kSquatTime);
     const Ref<SceneObject> mess = Random::Value() < kPooChance ? pooTemplate : peeTemplate;
     Copy(*mess, GetTransform().Position(), GetTransform().Rotation())->SetActive(true);
-    SFXPlayer::Instance().Play(SFXLibrary::instance->dogFart, false, true);
+    SFXPlayer::Instance().Play(SFXLibrary::instance->dogFart, /*repeat=*/false, /*samePlayer=*/true);
     wannaShit = false;
 }
 

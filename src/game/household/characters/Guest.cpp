@@ -8,11 +8,11 @@
 #include "game/core/audio/SFXLibrary.h"
 #include "game/core/audio/SFXPlayer.h"
 #include "game/core/events/EventManager.h"
-#include "game/household/Fine.h"
+#include "game/household/characters/Complaints.h"
 #include "game/household/characters/DiningChair.h"
 #include "game/household/characters/IKControl.h"
 #include "game/household/characters/MainDish.h"
-#include "game/household/characters/Moods.h"
+#include "game/household/needs/Fines.h"
 #include "game/household/needs/GuestMood.h"
 #include "game/household/tasks/TaskManager.h"
 
@@ -81,10 +81,17 @@ void Guest::OnAnimationEvent(const AnimationEvent& ev) {
 }
 
 Routine Guest::StayContent() {
+    timer = kContentTime;
     while (timer > 0) {
         PayFine(fineTime, timer);
         co_await NextFrame();
     }
+}
+
+Routine Guest::AwaitNextWish() {
+    allRight = true;
+    co_await StayContent();
+    allRight = false;
 }
 
 template <class Condition>
@@ -107,11 +114,8 @@ Routine Guest::DinnerLoop() {
     if (!need) {
         co_return;
     }
-    timer = kContentTime;
-    allRight = true;
     while (true) {
-        co_await StayContent();
-        allRight = false;
+        co_await AwaitNextWish();
         if (!dish->food) {
             EventManager::Instance().TriggerEvent(Events::kNewWish);
             borredSound = StartComplaining(SFXLibrary::instance->guestSad);
@@ -119,10 +123,8 @@ Routine Guest::DinnerLoop() {
         co_await WaitUntil([dish] { return static_cast<bool>(dish->food); });
         co_await Eat(dish->food);
 
-        timer = kContentTime;
         co_await StayContent();
         Destroy(dish->food);
-        timer = kContentTime;
         co_await NextFrame();
     }
 }
@@ -151,23 +153,18 @@ Routine Guest::ChatLoop() {
     if (!need) {
         co_return;
     }
-    timer = kContentTime;
-    allRight = true;
     while (true) {
-        co_await StayContent();
-        allRight = false;
+        co_await AwaitNextWish();
         if (!chair->sitting) {
             EventManager::Instance().TriggerEvent(Events::kNewWish);
-            borredSound = IsDayWon() ? nullptr : SFXPlayer::Instance().Play(SFXLibrary::instance->guestSad);
+            borredSound = ComplainOnce(SFXLibrary::instance->guestSad);
         }
         co_await WaitUntil([chair] { return chair->sitting; });
         SFXPlayer::Instance().Play(SFXLibrary::instance->chatter);
 
-        timer = kContentTime;
         anim->SetBool("Chatting", true);
         co_await StayContent();
         anim->SetBool("Chatting", false);
-        timer = kContentTime;
         co_await NextFrame();
     }
 }

@@ -40,6 +40,7 @@ private:
     Routine Eat(Ref<SceneObject> cake);
     Routine ChatLoop();
     Routine StayContent();
+    Routine AwaitNextWish();
     template <class Condition>
     Routine WaitUntil(Condition served);
     void StopComplaining();

@@ -13,8 +13,8 @@
 #include "game/core/audio/SFXPlayer.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/localization/Localizer.h"
-#include "game/household/Fine.h"
-#include "game/household/characters/Moods.h"
+#include "game/household/characters/Complaints.h"
+#include "game/household/needs/Fines.h"
 #include "game/household/needs/HusbandMood.h"
 #include "game/household/objects/Coffee.h"
 #include "game/household/objects/CoffeeCup.h"
@@ -147,7 +147,8 @@ void Husband::Drink() {
     ikTarget->SetPosition(cup.Position() + shift);
     if (weight > kArrivedWeight && !drinkingSound) {
         Log::Error("Here");
-        drinkingSound = SFXPlayer::Instance().Play(SFXLibrary::instance->drinking, false, true);
+        drinkingSound =
+            SFXPlayer::Instance().Play(SFXLibrary::instance->drinking, /*repeat=*/false, /*samePlayer=*/true);
     }
     if (!hold) {
         return;

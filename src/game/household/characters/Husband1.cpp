@@ -4,7 +4,8 @@
 #include "engine/data/Description.h"
 #include "game/core/audio/MyAudioSource.h"
 #include "game/core/audio/SFXLibrary.h"
-#include "game/household/characters/Moods.h"
+#include "game/household/characters/Complaints.h"
+#include "game/household/needs/Fines.h"
 #include "game/household/needs/NeedForFire.h"
 #include "game/household/tasks/TaskManager.h"
 

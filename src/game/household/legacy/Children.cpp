@@ -9,7 +9,7 @@
 #include "engine/render/Outline.h"
 #include "game/household/baby/RagdollHelper.h"
 #include "game/household/legacy/Game.h"
-#include "game/household/legacy/MoodSystem.h"
+#include "game/household/legacy/Mooder.h"
 #include "game/household/legacy/WhatDoYouWant.h"
 
 namespace qh {

@@ -32,7 +32,6 @@ Routine RiseAndVanish(Ref<Label> label, Vec3 start) {
 }  // namespace
 
 REGISTER_COMPONENT(MoodSystem);
-REGISTER_COMPONENT(Mooder);
 
 void MoodSystem::MoodItem::Describe(Description<MoodItem>& item) {
     item.Field("name", &MoodItem::name).Field("value", &MoodItem::value);
@@ -51,9 +50,9 @@ void MoodSystem::Describe(Description<MoodSystem>& system) {
         .Method("Init", &MoodSystem::Init)
         .Method("LoadMoods", &MoodSystem::LoadMoods)
         .Method("SaveMoods", &MoodSystem::SaveMoods)
-        .Method("Add", &MoodSystem::Add)
-        .Method("AddAmount", &MoodSystem::AddAmount)
-        .Method("ShowMoodIcons", &MoodSystem::ShowMoodIcons);
+        .Method("Add", static_cast<void (MoodSystem::*)(const std::string&)>(&MoodSystem::Add))
+        .Method("AddAmount", static_cast<void (MoodSystem::*)(float)>(&MoodSystem::Add))
+        .Method("SetShowMoodIcons", &MoodSystem::SetShowMoodIcons);
 }
 
 Ref<MoodSystem> MoodSystem::Instance() {
@@ -70,7 +69,7 @@ void MoodSystem::SaveMood(int id, float value) {
 
 void MoodSystem::Frame() {
     if (mood > 0) {
-        AddAmount(-moodDownSpeed * Time::Delta());
+        Add(-moodDownSpeed * Time::Delta());
     }
 }
 
@@ -99,10 +98,6 @@ Routine MoodSystem::AutoSave() const {
         co_await Seconds(timeStepToSave);
         SaveMoods();
     }
-}
-
-void Mooder::Describe(Description<Mooder>& mooder) {
-    mooder.Field("mood", &Mooder::mood).Method("Add", &Mooder::Add);
 }
 
 }  // namespace qh

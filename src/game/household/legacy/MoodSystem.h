@@ -30,9 +30,9 @@ public:
     float GetItemValue(const std::string& name) const;
     /// Adds the item's value, unclamped, and shows it rising from the slider.
     void Add(const std::string& name);
-    void AddAmount(float amount) { mood = Saturate(mood + amount); }
-    bool ShowsMoodIcons() const { return moodIconsParent->IsSwitchedOn(); }
-    void ShowMoodIcons(bool shown) const { moodIconsParent->SetActive(shown); }
+    void Add(float amount) { mood = Clamp01(mood + amount); }
+    bool ShowMoodIcons() const { return moodIconsParent->IsActiveSelf(); }
+    void SetShowMoodIcons(bool shown) const { moodIconsParent->SetActive(shown); }
 
     float mood = 0;
     float moodDownSpeed = 0.001F;  ///< Per second.
@@ -46,16 +46,6 @@ public:
 
 private:
     Routine AutoSave() const;
-};
-
-/// Marks an object with an amount of mood.
-class Mooder : public Component {
-public:
-    static void Describe(Description<Mooder>& mooder);
-
-    void Add(const std::string& /*name*/) const {}
-
-    float mood = 1;
 };
 
 }  // namespace qh

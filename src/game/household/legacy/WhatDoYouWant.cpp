@@ -49,6 +49,7 @@ void WhatDoYouWant::Describe(Description<WhatDoYouWant>& gauge) {
         .Field("delayRanges", &WhatDoYouWant::delayRanges)
         .Field("delay", &WhatDoYouWant::delay)
         .Field("onZero", &WhatDoYouWant::onZero)
+        .Method("NewWant", &WhatDoYouWant::NewWant)
         .Method("OffWant", &WhatDoYouWant::OffWant)
         .Method("CheckItem", &WhatDoYouWant::CheckItem)
         .Method("SitTrigger_SetActive", &WhatDoYouWant::SitTrigger_SetActive);

@@ -10,6 +10,7 @@
 #include "game/household/characters/Husband.h"
 #include "game/household/characters/Husband1.h"
 #include "game/household/needs/BabyMood.h"
+#include "game/household/needs/Fines.h"
 #include "game/household/needs/MomHungry.h"
 #include "game/household/needs/MomPep.h"
 #include "game/household/needs/MomStress.h"
@@ -23,20 +24,12 @@ namespace {
 constexpr float kLidRate = 5;       ///< Per second.
 constexpr float kShutWithin = 5;    ///< Canvas units.
 constexpr float kSecondsLost = 20;  ///< By everybody who waits for her.
-constexpr float kLevelLost = 0.2F;  ///< By each of her own needs.
 constexpr float kEnergyAfterNap = 0.6F;
 
 template <class T>
 void SetCharacterBack() {
     if (const Ref<T> character = FindFirst<T>()) {
         character->Fine(kSecondsLost);
-    }
-}
-
-template <class T>
-void SetNeedBack() {
-    if (const Ref<T> need = TaskManager::Instance().GetNeed<T>()) {
-        need->level -= kLevelLost;
     }
 }
 
@@ -113,13 +106,14 @@ void Blinker::Recover() {
     SetCharacterBack<Husband>();
     SetCharacterBack<Husband1>();
     SetCharacterBack<Guest>();
-    if (const auto mood = TaskManager::Instance().GetNeed<BabyMood>()) {
+    const TaskManager& tasks = TaskManager::Instance();
+    if (const auto mood = tasks.GetNeed<BabyMood>()) {
         mood->AddSeconds(-kSecondsLost);
     }
-    SetNeedBack<NeedForPee>();
-    SetNeedBack<MomStress>();
-    SetNeedBack<MomHungry>();
-    SetNeedBack<NeedForHygien>();
+    SetBack(tasks.GetNeed<NeedForPee>());
+    SetBack(tasks.GetNeed<MomStress>());
+    SetBack(tasks.GetNeed<MomHungry>());
+    SetBack(tasks.GetNeed<NeedForHygien>());
 }
 
 }  // namespace qh

@@ -79,9 +79,13 @@ void DirtyScript::Clear() {
 }
 
 void DirtyScript::SetValue(float value) const {
-    for (const Ref<MeshVisual>& renderer : meshRenderers) {
-        renderer->SetFloat("_DecalIntensity", value);
+    for (const Ref<MeshRenderer>& renderer : meshRenderers) {
+        MessMaterial(*renderer, value);
     }
+}
+
+void DirtyScript::MessMaterial(MeshRenderer& renderer, float value) {
+    renderer.SetFloat("_DecalIntensity", value);
 }
 
 Routine DirtyScript::TakeStartingState() {

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/data/Description.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
@@ -21,6 +22,9 @@ constexpr float kReboundPace = 1.0F / 2;
 constexpr float kSettleOpenPace = 1.0F / 6;
 constexpr float kSettleShutPace = 1.0F / 4;
 
+constexpr float kRangeAlpha = 0.1F;
+constexpr Color kWaypointColor{1, 1, 0, 0.6F};
+
 /// How the log writes each state.
 constexpr std::array<float, 8> kStateNumbers{0, 1, 1.5F, 1.8F, 2, 3, 4, 5};
 
@@ -35,6 +39,8 @@ void Door::Describe(Description<Door>& door) {
         .Field("activateTarget", &Door::activateTarget)
         .Field("distanceTrigger", &Door::distanceTrigger)
         .Field("openNow", &Door::openNow)
+        .Field("showOpenRange", &Door::showOpenRange)
+        .Field("showCloseRange", &Door::showCloseRange)
         .Field("openRange", &Door::openRange)
         .Field("closeRange", &Door::closeRange)
         .Field("swipeDistance", &Door::swipeDistance)
@@ -47,6 +53,7 @@ void Door::Describe(Description<Door>& door) {
 
 void Door::FirstFrame() {
     originalPosition = GetTransform().Position();
+    s_Distance = originalPosition + Axis() * swipeDistance;
     originalRotation = GetTransform().LocalRotation();
     if (!openSounds.empty()) {
         openAudio = openSounds[static_cast<size_t>(Random::Range(0, static_cast<int>(openSounds.size())))];
@@ -56,6 +63,7 @@ void Door::FirstFrame() {
 /// A state that is left hands over to the next one within the frame.
 void Door::Frame() {
     Log::Info("{}state", kStateNumbers.at(static_cast<size_t>(state)));
+    DrawRanges();
     if (!distanceTrigger) {
         WaitForTrigger();
     }
@@ -94,15 +102,30 @@ Vec3 Door::Axis() const {
     return axes.at(static_cast<size_t>(type) % axes.size());
 }
 
+Vec3 Door::ReferencePoint() const {
+    return (activateTarget ? activateTarget->GetTransform() : GetTransform()).Position();
+}
+
 float Door::PlayerDistance() const {
-    const Transform& reference = activateTarget ? activateTarget->GetTransform() : GetTransform();
-    return glm::distance(reference.Position(), player->GetTransform().Position());
+    return glm::distance(ReferencePoint(), player->GetTransform().Position());
+}
+
+void Door::DrawRanges() const {
+    if (showOpenRange && openRange > 0) {
+        DebugLines::AddSphere(ReferencePoint(), openRange, kRed.WithAlpha(kRangeAlpha));
+    }
+    if (showCloseRange && closeRange > 0) {
+        DebugLines::AddSphere(ReferencePoint(), closeRange, kBlue.WithAlpha(kRangeAlpha));
+    }
+    if (waypoint && (showOpenRange || showCloseRange)) {
+        DebugLines::AddSphere(waypoint->GetTransform().Position(), 1, kWaypointColor);
+    }
 }
 
 void Door::SetOff(State next) {
     state = next;
     if (openAudio) {
-        Get<SoundSource>()->PlayOnTop(openAudio);
+        (Get<AudioSource>() ? Get<AudioSource>() : Object().Add<AudioSource>())->PlayOneShot(openAudio);
     }
 }
 
@@ -111,7 +134,7 @@ void Door::MoveOpen() {
     if (type == DoorType::MoveToWaypoint) {
         open = MoveTo(waypoint->GetTransform().Position());
     } else {
-        MoveTo(originalPosition + Axis() * swipeDistance);
+        MoveTo(s_Distance);
         open = glm::distance(GetTransform().Position(), originalPosition) >= swipeDistance - kSwipeShortfall;
     }
     if (open) {

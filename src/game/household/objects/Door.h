@@ -12,7 +12,7 @@ namespace qh {
 struct SoundClip;
 
 /// A door, drawer or panel that opens by itself as the player comes near, and closes when she has left. It is heard
-/// through the audio source of its object.
+/// through the audio source of its object, which gets one if it has none.
 class Door : public Component {
 public:
     /// A swipe goes along an axis of the world; a hinge turns about one of the door's own.
@@ -49,6 +49,8 @@ public:
     Ref<SceneObject> activateTarget;  ///< Her distance is measured from it, or else from the door.
     bool distanceTrigger = true;
     bool openNow = false;
+    bool showOpenRange = false;  ///< Drawn with debug lines, as is the waypoint then.
+    bool showCloseRange = false;
     float openRange = 0;                       ///< Metres.
     float closeRange = 0;                      ///< Metres; with 0 or less it stays open.
     float swipeDistance = 0;                   ///< Metres. A swipe stops one metre short of it.
@@ -61,7 +63,9 @@ public:
 private:
     bool IsHinge() const { return type >= DoorType::HingeUp && type <= DoorType::HingeBack; }
     Vec3 Axis() const;
+    Vec3 ReferencePoint() const;
     float PlayerDistance() const;
+    void DrawRanges() const;
     void SetOff(State next);
     void MoveOpen();
     void SwingOpen(float angleBefore);
@@ -71,7 +75,8 @@ private:
     /// Returns whether it has arrived.
     bool MoveTo(Vec3 goal) const;
 
-    Asset<SoundClip> openAudio;
+    Asset<AudioClip> openAudio;
+    Vec3 s_Distance{0};  ///< Where a swipe is heading as it opens.
     Vec3 originalPosition{0};
     Quat originalRotation = kNoRotation;
     float angle = 0;  ///< Degrees that the hinge stands open.

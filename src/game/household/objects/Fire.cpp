@@ -10,7 +10,7 @@
 #include "engine/scene/Time.h"
 #include "game/core/audio/SFXLibrary.h"
 #include "game/core/audio/SFXPlayer.h"
-#include "game/household/Fine.h"
+#include "game/household/needs/Fines.h"
 #include "game/household/objects/Poker.h"
 #include "game/household/objects/Wood.h"
 

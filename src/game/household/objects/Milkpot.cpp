@@ -1,5 +1,6 @@
 #include "game/household/objects/Milkpot.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/data/Description.h"
 #include "game/household/objects/BabyBottle.h"
 #include "game/player/items/Item.h"
@@ -7,6 +8,10 @@
 namespace qh {
 
 REGISTER_COMPONENT(Milkpot);
+
+void Milkpot::Describe(Description<Milkpot>& pot) {
+    pot.Base<Dispenser>().Field("sound", &Milkpot::sound);
+}
 
 bool Milkpot::Fills(const Item& item) const {
     return static_cast<bool>(item.Get<BabyBottle>());

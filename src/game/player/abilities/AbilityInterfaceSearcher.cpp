@@ -3,6 +3,7 @@
 #include "engine/data/Description.h"
 #include "engine/data/Lists.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/Log.h"
 #include "engine/ui/Label.h"
 #include "game/core/input/InputManager.h"
@@ -17,6 +18,8 @@
 
 namespace qh {
 namespace {
+
+constexpr float kHitMarkRadius = 0.01F;  ///< Metres.
 
 bool OwnKeyWentDown(const Ability& ability) {
     const auto wentDown = [](Key key) { return key != Key::None && InputManager::Instance().GetButtonDown(key); };
@@ -65,6 +68,9 @@ void AbilityInterfaceSearcher::Frame() {
     if (btnAct) {
         btnAct->SetActive(CanAct());
     }
+    if (log) {
+        DebugLines::AddSphere(hitPoint, kHitMarkRadius, kRed);
+    }
 }
 
 bool AbilityInterfaceSearcher::IsThereAnyOf(const std::type_info& type, Ref<SceneObject> go) const {
@@ -92,14 +98,15 @@ void AbilityInterfaceSearcher::RemoveAbility(Ref<Ability> ability) {
 void AbilityInterfaceSearcher::Search() {
     foundInterfaces.clear();
     CastSphereAll(GetTransform().Position(), radius, GetTransform().Forward(), length, list);
-    const auto hit = std::ranges::find_if(list, [this](const CastHit& each) { return !LooksThrough(*each.collider); });
-    if (hit == list.end()) {
+    std::erase_if(list, [this](const CastHit& each) { return LooksThrough(*each.collider); });
+    if (list.empty()) {
         return;
     }
-    hitPoint = hit->point;
-    hit->collider->Object().GetAll(foundInterfaces);
+    const CastHit& hit = list.front();
+    hitPoint = hit.point;
+    hit.collider->Object().GetAll(foundInterfaces);
     if (foundInterfaces.empty()) {
-        for (auto above = hit->collider->Object().Parent(); above; above = above->Parent()) {
+        for (auto above = hit.collider->Object().Parent(); above; above = above->Parent()) {
             above->GetAll(foundInterfaces);
         }
     }

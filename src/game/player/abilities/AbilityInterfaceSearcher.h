@@ -43,7 +43,7 @@ public:
     Ref<Label> lblInfo;
     Ref<SceneObject> dot;
     Ref<SceneObject> btnAct;
-    bool log = false;
+    bool log = false;  ///< Logs every hit, and marks the one that counts.
     Vec3 hitPoint{0};
 
 private:

@@ -1,6 +1,5 @@
 #include "game/player/hands/HandHygiene.h"
 
-#include "engine/render/MeshVisual.h"
 #include "engine/scene/Time.h"
 #include "game/household/needs/NeedForHygien.h"
 #include "game/household/objects/DirtyScript.h"
@@ -44,10 +43,9 @@ void HandHygiene::Update(Ref<Item> held, MeshVisual& skin) {
 }
 
 void HandHygiene::Touch(const Item& item) const {
-    const auto dirt = item.Get<DirtyScript>();
     if (IsDirty()) {
         Soil(item);
-    } else if (hygien && dirt && !dirt->isClean) {
+    } else if (hygien && !IsClean(item.Get<DirtyScript>())) {
         hygien->AddDirty(kDirtFromItem);
     }
 }
@@ -61,7 +59,7 @@ void HandHygiene::FadeDecal(MeshVisual& skin) {
     if (decalLevel != target) {
         decalLevel = Lerp(decalLevel, target, Time::Delta());
         decalLevel = std::abs(decalLevel - target) <= kDecalSnap ? target : decalLevel;
-        skin.SetFloat("_DecalIntensity", decalLevel);
+        DirtyScript::MessMaterial(skin, decalLevel);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/data/Description.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 
@@ -33,6 +34,9 @@ void HandsCollider::CollisionStayed(const Collision& collision) {
     for (const ContactPoint& point : collision.points) {
         transform.SetPosition(transform.Position() +
                               transform.DirectionToWorld(point.normal) * kPushSpeed * Time::Delta());
+        if (log) {
+            DebugLines::Add(point.position, point.position + point.normal);
+        }
     }
     if (log) {
         Log::Info("Stay");

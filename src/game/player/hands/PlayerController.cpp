@@ -50,6 +50,7 @@ void PlayerController::Describe(Description<PlayerController>& player) {
         .Field("collectAbility", &PlayerController::collectAbility)
         .Field("applyAbility", &PlayerController::applyAbility)
         .Field("wait", &PlayerController::wait)
+        .Field("log", &PlayerController::log)
         .Field("speed", &PlayerController::speed)
         .Field("maxSpeedTime", &PlayerController::maxSpeedTime)
         .Field("maxThrowSpeed", &PlayerController::maxThrowSpeed)

@@ -69,7 +69,8 @@ public:
     Ref<Hand> leftHand;
     Ref<AbilityCollect> collectAbility;
     Ref<AbilityApplyItem> applyAbility;
-    bool wait = false;         ///< For tuning: a reaching take stays in its Take pose.
+    bool wait = false;  ///< For tuning: a reaching take stays in its Take pose.
+    bool log = false;
     float speed = 10;          ///< Of the hands, per second.
     float maxSpeedTime = 2;    ///< Seconds for a throw's full charge.
     float maxThrowSpeed = 25;  ///< Metres per second.
@@ -81,7 +82,7 @@ private:
     Routine TakeItem(Ref<Item> item);
     Routine ReachForItem();
     void Grasp();
-    void LetGo(Vec3 ownScale);
+    void LetGo(Vec3 currItemScale);
     void SetPhase(PoseRule::Phase phase);
     Ref<Transform> ParentFor(const PoseRule& rule) const;
     void RestHands();

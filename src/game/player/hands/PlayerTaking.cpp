@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/Body.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/settings/Haptic.h"
@@ -46,7 +47,7 @@ Routine PlayerController::TakeItem(Ref<Item> item) {
     if (!IsThere(item)) {
         co_return;
     }
-    const Vec3 ownScale = item->GetTransform().WorldScale();
+    const Vec3 currItemScale = item->GetTransform().WorldScale();
     taking = true;
     currentItem = item;
     // A goal that hangs from the item must not be destroyed with it.
@@ -67,7 +68,7 @@ Routine PlayerController::TakeItem(Ref<Item> item) {
     }
     RestHands();
     if (IsThere(item)) {
-        LetGo(ownScale);
+        LetGo(currItemScale);
     }
 
     if (item) {
@@ -111,9 +112,9 @@ void PlayerController::Grasp() {
     EventManager::Instance().TriggerEvent(Events::kItemTaked, currentItem);
 }
 
-void PlayerController::LetGo(Vec3 ownScale) {
+void PlayerController::LetGo(Vec3 currItemScale) {
     currentItem->Object().SetParent(nullptr);
-    currentItem->GetTransform().SetLocalScale(ownScale);
+    currentItem->GetTransform().SetLocalScale(currItemScale);
     SetKinematic(*currentItem, false);
     currentItem->OnReleased();
     std::exchange(onReleased, nullptr)();
@@ -121,6 +122,9 @@ void PlayerController::LetGo(Vec3 ownScale) {
 }
 
 void PlayerController::SetPhase(PoseRule::Phase phase) {
+    if (log) {
+        Log::Info("Phase {} of {}", EnumNames(phase).at(static_cast<size_t>(phase)), NameOf(currentItem));
+    }
     left.rule = currentItem->GetInfo(phase, PoseRule::Target::LeftIK);
     right.rule = currentItem->GetInfo(phase, PoseRule::Target::RightIK);
     held.itemInfo = currentItem->GetInfo(phase, PoseRule::Target::Item);

@@ -1,6 +1,7 @@
 #include "game/player/interfaces/InteractableDoor.h"
 
 #include "engine/data/Description.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -48,6 +49,9 @@ void InteractableDoor::Created() {
 void InteractableDoor::Frame() {
     currPos = Lerp(currPos, targetPos, kSwingRate * Time::Delta());
     GetTransform().SetLocalRotation(Euler(currPos));
+    if (log) {
+        DebugLines::Add(GetTransform().Position(), GetTransform().Position() + vector);
+    }
 }
 
 void InteractableDoor::Open() {
@@ -66,7 +70,7 @@ void InteractableDoor::Close() {
     SetClosed(true);
 }
 
-Vec3 InteractableDoor::AnglesAwayFromPlayer() const {
+Vec3 InteractableDoor::AnglesAwayFromPlayer() {
     // Searched for, since a door may be created before the player is.
     const Ref<PlayerController> player = FindFirst<PlayerController>();
     if (!player) {
@@ -74,8 +78,8 @@ Vec3 InteractableDoor::AnglesAwayFromPlayer() const {
     }
     const Transform& door = GetTransform();
     const Vec3 closedForward = AngleAxis(closedPos.y - EulerAngles(door.LocalRotation()).y, kUp) * door.Forward();
-    const Vec3 toPlayer = Flattened(player->GetTransform().Position() - door.Position());
-    return glm::dot(closedForward, toPlayer) > 0 ? openedPos2 : openedPos;
+    vector = Flattened(player->GetTransform().Position() - door.Position());
+    return glm::dot(closedForward, vector) > 0 ? openedPos2 : openedPos;
 }
 
 void InteractableDoor::SetClosed(bool value) {

@@ -25,11 +25,12 @@ public:
 
 private:
     std::string StateKey() const { return "DoorState" + Object().name; }
-    Vec3 AnglesAwayFromPlayer() const;
+    Vec3 AnglesAwayFromPlayer();
     void SetClosed(bool value);
 
     Vec3 targetPos{0};
     Vec3 currPos{0};
+    Vec3 vector{0};  ///< From the door to her when it last opened; drawn while `log` is set.
 };
 
 }  // namespace qh

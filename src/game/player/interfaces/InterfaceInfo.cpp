@@ -8,7 +8,9 @@ namespace qh {
 REGISTER_COMPONENT(InterfaceInfo);
 
 void InterfaceInfo::Describe(Description<InterfaceInfo>& info) {
-    info.Base<AbilityInterface>().Field("localizationKey", &InterfaceInfo::localizationKey);
+    info.Base<AbilityInterface>()
+        .Field("localizationKey", &InterfaceInfo::localizationKey)
+        .Field("log", &InterfaceInfo::log);
 }
 
 void InterfaceInfo::Frame() {

@@ -14,6 +14,7 @@ public:
     void Init() override {}
 
     std::string localizationKey;
+    bool log = false;
 
 private:
     std::vector<Ref<AbilityInterface>> toLocalize;

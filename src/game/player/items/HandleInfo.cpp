@@ -5,7 +5,7 @@
 namespace qh {
 namespace {
 
-std::optional<PoseRule>& Copied() {
+std::optional<PoseRule>& copied() {
     return RunLocal<std::optional<PoseRule>>();
 }
 
@@ -24,13 +24,13 @@ void Item::HandleInfo::Describe(Description<HandleInfo>& info) {
 }
 
 void Item::HandleInfo::Copy() const {
-    Copied() = Clone();
+    copied() = Clone();
     Log::Info("Copy");
 }
 
 void Item::HandleInfo::Paste() {
     prevValue = Clone();
-    Assign(Copied());
+    Assign(copied());
     Log::Info("Paste");
 }
 

@@ -40,6 +40,8 @@ void Actioner::Describe(Description<Actioner>& actioner) {
         .Field("canHover", &Actioner::canHover)
         .Field("leftHand", &Actioner::leftHand)
         .Field("rightHand", &Actioner::rightHand)
+        .Field("leftIsFree", &Actioner::leftIsFree)
+        .Field("rightIsFree", &Actioner::rightIsFree)
         .Field("ikMover", &Actioner::ikMover)
         .Field("childPlace", &Actioner::childPlace)
         .Field("sndTake", &Actioner::sndTake)
@@ -66,10 +68,11 @@ void Actioner::PhysicsStep() {
 }
 
 void Actioner::Take() {
-    if (rightItem || !interactableItem || !interactableItem->interactables.canTake) {
+    if (!CanTake()) {
         return;
     }
     rightItem = interactableItem;
+    rightIsFree = false;
     if (IsChild(rightItem)) {
         TakeChild();
     } else {
@@ -112,15 +115,22 @@ void Actioner::Use() {
 }
 
 void Actioner::ShowButtons() const {
-    const auto hovered = interactableItem ? interactableItem->interactables : InteractableItem::Interactables{};
+    const bool usable = interactableItem && interactableItem->interactables.canUse;
     const bool holding = static_cast<bool>(rightItem);
-    actionButtons->btnTake->SetActive(hovered.canTake && !holding);
-    actionButtons->btnUse->SetActive(hovered.canUse || CanSeatChild() || CanOfferItem());
+    actionButtons->btnTake->SetActive(CanTake());
+    actionButtons->btnUse->SetActive(usable || CanSeatChild() || CanOfferItem());
     actionButtons->btnDrop->SetActive(holding);
     actionButtons->btnCast->SetActive(holding);
 }
 
+bool Actioner::CanTake() const {
+    return interactableItem && interactableItem->interactables.canTake && rightIsFree &&
+           (leftIsFree || !IsChild(interactableItem));
+}
+
 void Actioner::TakeChild() {
+    leftItem = rightItem;
+    leftIsFree = false;
     const Ref<SceneObject> above = rightItem->Object().Parent();
     if (const auto place = above ? above->GetInParents<InteractableItem>() : nullptr) {
         Log::Info("Достаем из сидалища");
@@ -156,10 +166,13 @@ void Actioner::LetGo(std::optional<Vec3> position) {
 }
 
 void Actioner::FreeHands() {
-    if (IsChild(rightItem)) {
+    if (leftItem) {
         childPlace->PickUp();
     }
+    leftItem = nullptr;
     rightItem = nullptr;
+    leftIsFree = true;
+    rightIsFree = true;
     ikMover->Nothing();
 }
 

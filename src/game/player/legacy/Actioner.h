@@ -31,7 +31,10 @@ public:
     bool canHover = false;
     Ref<Transform> leftHand;
     Ref<Transform> rightHand;
-    Ref<InteractableItem> rightItem;  ///< The child takes both hands; anything else the right one.
+    Ref<InteractableItem> leftItem;  ///< Only the child, which takes both hands.
+    Ref<InteractableItem> rightItem;
+    bool leftIsFree = true;
+    bool rightIsFree = true;
     Ref<IKMover> ikMover;
     /// Kept until the next physics step, since a button is pressed before that step of its frame has run.
     Ref<InteractableItem> interactableItem;
@@ -46,6 +49,7 @@ public:
 private:
     void ShowButtons() const;
     void TakeChild();
+    bool CanTake() const;
     bool CanSeatChild() const;
     bool CanOfferItem() const;
     std::optional<Vec3> DropPoint() const;

@@ -15,6 +15,8 @@ REGISTER_COMPONENT(IKMover);
 void IKMover::Action::Describe(Description<Action>& action) {
     action.Field("name", &Action::name)
         .Field("type", &Action::type)
+        .Field("lastItem", &Action::lastItem)
+        .Field("fakeItem", &Action::fakeItem)
         .Field("leftHand", &Action::leftHand)
         .Field("rightHand", &Action::rightHand)
         .Field("leftOffset", &Action::leftOffset)
@@ -28,6 +30,7 @@ void IKMover::Describe(Description<IKMover>& mover) {
         .Field("ikControl", &IKMover::ikControl)
         .Field("leftTransform", &IKMover::leftTransform)
         .Field("rightTransform", &IKMover::rightTransform)
+        .Method("StartAction", static_cast<void (IKMover::*)(Action::Type)>(&IKMover::StartAction))
         .Method("Nothing", &IKMover::Nothing);
 }
 

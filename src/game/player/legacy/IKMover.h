@@ -18,6 +18,8 @@ public:
 
         std::string name;
         Type type = Type::None;
+        Ref<SceneObject> lastItem;
+        Ref<SceneObject> fakeItem;
         Ref<Transform> leftHand;  ///< Empty for a hand that the pose does not use.
         Ref<Transform> rightHand;
         Vec3 leftOffset{0};
@@ -27,7 +29,8 @@ public:
     static void Describe(Description<IKMover>& mover);
 
     /// Takes the first pose of that type; `held` is turned to lie in a single hand.
-    void StartAction(Action::Type type, Ref<Transform> held = nullptr);
+    void StartAction(Action::Type type, Ref<Transform> held);
+    void StartAction(Action::Type type) { StartAction(type, nullptr); }
     void Nothing() const;
 
     std::vector<Action> actions;

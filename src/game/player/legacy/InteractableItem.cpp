@@ -72,7 +72,7 @@ void InteractableItem::Take(Ref<Transform> target) {
     GetTransform().SetLocalPose(Vec3(0), kNoRotation);
     rigidbody->SetKinematic(true);
     SetTouchable(false);
-    Log::Info("{} taked from {}", Object().name, NameOf(target));
+    Log::Info("{0} taked from {1}", Object().name, NameOf(target));
 }
 
 void InteractableItem::Drop(std::optional<Vec3> position) {
@@ -82,13 +82,13 @@ void InteractableItem::Drop(std::optional<Vec3> position) {
     }
     rigidbody->SetKinematic(false);
     SetTouchable(true);
-    Log::Info("{} dropped!", Object().name);
+    Log::Info("{0} dropped!", Object().name);
 }
 
 void InteractableItem::Cast() {
     Drop(std::nullopt);
     rigidbody->AddForce(Camera::Main()->GetTransform().Forward() * kCastForce);
-    Log::Info("{} Casted!", Object().name);
+    Log::Info("{0} Casted!", Object().name);
 }
 
 void InteractableItem::Place(Ref<SceneObject> obj) {

@@ -47,6 +47,8 @@ void FPSCharacterController::Describe(Description<FPSCharacterController>& walke
         .Field("camMaxRot", &FPSCharacterController::camMaxRot)
         .Field("speed", &FPSCharacterController::speed)
         .Field("f", &FPSCharacterController::f)
+        .Field("disableMovement", &FPSCharacterController::disableMovement)
+        .Field("disableRotation", &FPSCharacterController::disableRotation)
         .Field("smooth", &FPSCharacterController::smooth)
         .Method("SetTarget", &FPSCharacterController::SetTarget);
 }

@@ -19,7 +19,7 @@
 #include "game/household/baby/Cot.h"
 #include "game/household/baby/DiaperUsed.h"
 #include "game/household/baby/NurseryFixture.h"
-#include "game/household/baby/legacy/BabyTaker.h"
+#include "game/household/legacy/BabyTaker.h"
 #include "game/household/needs/BabyMood.h"
 #include "game/household/objects/BabyBottle.h"
 #include "game/household/objects/BottlePacifier.h"

@@ -1,4 +1,4 @@
-#include "game/household/baby/legacy/BabyRagdoll.h"
+#include "game/household/legacy/BabyRagdoll.h"
 
 #include "engine/data/Description.h"
 #include "game/household/baby/RagdollHelper.h"

@@ -17,10 +17,4 @@ public:
     std::vector<Quat> rotations;
 };
 
-/// Draws the skeleton below its object with debug lines.
-class BoneDebug : public Component {
-public:
-    void Frame() override;
-};
-
 }  // namespace qh

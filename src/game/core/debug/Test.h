@@ -21,23 +21,4 @@ private:
     RoutineHandle running;
 };
 
-/// Logs every rating panel there is.
-class Test1 : public Component {
-public:
-    static void Describe(Description<Test1>& test);
-
-    void Test() const;
-};
-
-/// Points an off-screen indicator at a target for a few seconds.
-class TimedTargetTest : public Component {
-public:
-    static void Describe(Description<TimedTargetTest>& test);
-
-    void Test() const;
-
-    Ref<Transform> target;
-    Ref<SceneObject> indicatorTemplate;
-};
-
 }  // namespace qh

@@ -1,4 +1,4 @@
-#include "game/household/baby/legacy/BabyTaker.h"
+#include "game/household/legacy/BabyTaker.h"
 
 #include "engine/animation/InverseKinematics.h"
 #include "engine/data/Description.h"

@@ -1,4 +1,4 @@
-#include "game/household/baby/legacy/Censor.h"
+#include "game/household/legacy/Censor.h"
 
 #include "engine/data/Description.h"
 #include "engine/render/Camera.h"

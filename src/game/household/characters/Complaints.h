@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/data/Assets.h"
+#include "engine/scene/Ref.h"
+
+// How the husbands, the guest and the dog make themselves heard. Nobody starts to complain once the day is won.
+namespace qh {
+
+struct AudioClip;
+class MyAudioSource;
+
+/// The sound repeats until it is stopped.
+Ref<MyAudioSource> StartComplaining(const Asset<AudioClip>& clip);
+
+Ref<MyAudioSource> ComplainOnce(const Asset<AudioClip>& clip);
+
+}  // namespace qh
