@@ -5,8 +5,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
-#include "game/core/debug/BoneTools.h"
-#include "game/core/debug/SceneTests.h"
+#include "game/core/debug/BoneCopyPaster.h"
+#include "game/core/debug/Test.h"
 #include "game/core/debug/Varnok.h"
 #include "game/core/input/InputManager.h"
 #include "support/LoopbackServer.h"

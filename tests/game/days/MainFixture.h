@@ -2,28 +2,25 @@
 
 #include <algorithm>
 
-#include <gtest/gtest.h>
-
 #include "desktop/simulation/SimulatedPlatform.h"
 #include "engine/data/Scenes.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Rect.h"
+#include "game/GameFixture.h"
 #include "game/days/GameController.h"
 #include "game/household/needs/BabyMood.h"
 #include "game/household/tasks/TaskManager.h"
 #include "game/interface/economy/Wallet.h"
-#include "support/TestRun.h"
 
 namespace qh {
 
 /// The shipped Main scene, for a player who is past the first lessons, the age gate and the rating prompt.
-class MainFixture : public testing::Test {
+class MainFixture : public GameFixture {
 protected:
     /// It has no lesson and opens no room.
     static constexpr int kPlainDay = 6;
 
-    explicit MainFixture(SimulationSettings settings = {}) : run(std::move(settings)) {
+    explicit MainFixture(SimulationSettings settings = {}) : GameFixture(std::move(settings)) {
         Store::SetInt("FirstLaunch", 0);
         Store::SetInt("DaysSequenceType", 0);
         Store::SetInt("AgeSettings", 30);
@@ -46,8 +43,7 @@ protected:
 
     void Tap(std::string_view button) {
         run.StepSeconds(kSettlingSeconds);
-        ASSERT_TRUE(Shown(button)) << button;
-        run.Tap(run.Get<Rect>(button)->WorldBox().Centre());
+        TapButton(button);
     }
 
     void AwaitReload() {
@@ -82,12 +78,8 @@ protected:
         return records;
     }
 
-    bool Shown(std::string_view path) const { return run.Object(path).IsActive(); }
-    std::string Text(std::string_view path) const { return run.Get<Label>(path)->text; }
     static GameController& Controller() { return GameController::Instance(); }
     static int Crystals() { return Wallet::Crystals()->Amount(); }
-
-    TestRun run;
 
 private:
     static constexpr float kSettlingSeconds = 0.3F;  ///< Until a panel has popped in.

@@ -4,20 +4,20 @@
 
 #include "engine/data/Scenes.h"
 #include "engine/store/Store.h"
+#include "game/GameFixture.h"
 #include "game/core/events/EventManager.h"
 #include "game/days/GameController.h"
 #include "game/days/GameState.h"
 #include "game/household/tasks/TaskManager.h"
-#include "support/TestRun.h"
 
 namespace qh {
 
 /// The shipped house, playing a day that the test puts together from the shipped wishes and needs.
-class DayFixture : public testing::Test {
+class DayFixture : public GameFixture {
 protected:
     using Names = std::vector<std::string>;
 
-    explicit DayFixture(const SimulationSettings& settings = {}) : run(settings) {}
+    using GameFixture::GameFixture;
 
     /// Both are names of template files. The baby's mood is always the first need.
     void Play(const Names& wishes, const Names& needs = {}) {
@@ -40,7 +40,6 @@ protected:
         return *Day().GetNeed<T>();
     }
 
-    TestRun run;
     Names events;
 
 private:

@@ -4,6 +4,9 @@
 #include "engine/physics/Body.h"
 #include "engine/store/Store.h"
 #include "game/core/events/EventManager.h"
+#include "game/household/needs/MomStress.h"
+#include "game/household/needs/NeedForHygien.h"
+#include "game/household/objects/DirtyScript.h"
 #include "game/player/PlayerFixture.h"
 #include "game/player/abilities/AbilitySit.h"
 #include "game/player/hands/ThrowArc.h"
@@ -106,6 +109,58 @@ TEST_F(Holding, AThrowHitsWhatSheLooksAt) {
     TapButton("ThrowButton");
     const auto atTarget = [this] { return glm::distance(ball->GetTransform().Position(), Vec3(0, 2.2F, 3.4F)) < 0.3F; };
     EXPECT_TRUE(run.StepUntil(atTarget, 1));
+}
+
+TEST_F(Holding, DirtPassesBetweenHandsAndItemAndAThrowCalmsHer) {
+    StartWithBall();
+    const Ref<NeedForHygien> hygiene = AddNeed<NeedForHygien>(0.4F);
+    const Ref<MomStress> calm = AddNeed<MomStress>(0.2F);
+    hygiene->speed = 1;
+    calm->speed = 0.05F;
+    EventManager::Instance().TriggerEvent(Events::kTaskStarted);
+    const Ref<DirtyScript> dirt = ball->Object().Add<DirtyScript>();
+
+    Take();
+    EXPECT_NEAR(hygiene->level, 0.099F, 0.0001F);
+    ASSERT_TRUE(Hands().IsDirty());
+    dirt->Clear();
+    run.StepSeconds(1.1F);
+    EXPECT_FALSE(dirt->isClean) << "dirty hands soil it again";
+
+    TapButton("ThrowButton", 0.2F);
+    EXPECT_NEAR(calm->level, 0.55F, 0.0001F);
+}
+
+TEST_F(Holding, AnItemThatFallsIntoAResetVolumeReturnsToItsStart) {
+    Start(R"(
+        - {name: Pit, position: [3, 0.5, 3], components: {BoxCollider: {size: 1, isTrigger: true}, AutoPlaceTrigger: }}
+        - name: Ball
+          position: [3, 3, 3]
+          components: {SetStartPos: {startPos: [-3, 1, 3]}, SphereCollider: {radius: 0.1}, Body: , Item: })");
+    run.StepSeconds(2);
+    EXPECT_LT(glm::distance(run.Object("Ball").GetTransform().Position(), Vec3(-3, 0.1F, 3)), 0.05F);
+}
+
+using Searching = PlayerFixture;
+
+TEST_F(Searching, LooksThroughBareTriggersButNotWallsAndNamesWhatItFinds) {
+    Start(R"(
+        - {name: Veil, position: [0, 2.2, 2], components: {BoxCollider: {size: 0.5, isTrigger: true}}}
+        - {name: Wall, position: [0, 2.2, 3], components: {BoxCollider: {size: 0.5}}}
+        - name: Thing
+          children: [{position: [0, 2.2, 4], components: {BoxCollider: {size: 0.5}}}]
+          components: {InterfaceCollect: , InterfaceInfo: {localizationKey: unknown, description: A thing}})");
+    EXPECT_FALSE(Shown("ActButton"));
+
+    run.Object("Wall").SetActive(false);
+    run.Step(3);
+    EXPECT_TRUE(Shown("ActButton"));
+    EXPECT_EQ(Text("LookedAtLabel"), "A thing");
+
+    Destroy(run.Object("Thing"));
+    run.Step(3);
+    EXPECT_FALSE(Shown("ActButton"));
+    EXPECT_EQ(Text("LookedAtLabel"), "");
 }
 
 TEST(ThrowArc, IsExactWhereItCanBeAndCappedOrStraightElsewhere) {

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "engine/ui/Rect.h"
-#include "game/player/hands/PlayerController.h"
-#include "game/player/walking/FPSCharacterController.h"
-#include "support/TestRun.h"
+#include "game/GameFixture.h"
+#include "game/household/tasks/TaskManager.h"
 
 namespace qh {
 
 /// The shipped player and controls on a bare floor, at the origin and looking along +z.
-class PlayerFixture : public testing::Test {
+class PlayerFixture : public GameFixture {
 protected:
+    using GameFixture::GameFixture;
+
     void Start(const std::string& furniture = "") {
         run.Load(R"(
         - {template: templates/sound.yaml}
@@ -22,29 +20,20 @@ protected:
         run.StepSeconds(0.2F);
     }
 
-    Vec2 Middle(std::string_view element) const { return run.Get<Rect>(element)->WorldPosition(); }
-
-    void TapButton(std::string_view name) {
-        ASSERT_TRUE(run.Object(name).IsActive()) << name;
-        run.Tap(Middle(name));
+    /// Gives the day a need that stands still, as one without a bar does.
+    template <class T>
+    Ref<T> AddNeed(float level) {
+        TaskManager& tasks = TaskManager::Instance();
+        if (!tasks.currentTask) {
+            tasks.SetEnabled(false);
+            tasks.currentTask = SceneObject::Create("Day")->Add<Task>();
+            tasks.currentTask->SetEnabled(false);
+        }
+        const Ref<T> need = tasks.currentTask->Object().Add<T>();
+        need->level = level;
+        tasks.currentTask->needs.push_back(need);
+        return need;
     }
-
-    /// Holds the joystick fully tilted.
-    void Walk(Vec2 direction, float seconds) {
-        const Vec2 middle = Middle("JoystickRing");
-        TestRun::Press(middle);
-        run.Step();
-        TestRun::Move(middle + direction * 100.0F);
-        run.StepSeconds(seconds);
-        TestRun::Release(middle);
-        run.Step();
-    }
-
-    static PlayerController& Hands() { return *PlayerController::instance; }
-    static FPSCharacterController& Walker() { return *Hands().Get<FPSCharacterController>(); }
-    static Vec3 Position() { return Hands().GetTransform().Position(); }
-
-    TestRun run;
 };
 
 }  // namespace qh

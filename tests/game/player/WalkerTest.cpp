@@ -1,4 +1,6 @@
 #include "engine/scene/Time.h"
+#include "game/core/events/EventManager.h"
+#include "game/household/needs/MomHungry.h"
 #include "game/player/PlayerFixture.h"
 
 namespace qh {
@@ -32,6 +34,27 @@ TEST_F(Walking, SheStopsShortOfAWallAndSlidesAlongIt) {
     Walk({1, 1}, 2);
     EXPECT_NEAR(Position().z, 1.2F, 0.1F);
     EXPECT_GT(Position().x, 5);
+}
+
+TEST_F(Walking, DirtAndHungerSlowHerAndADisablerStopsHer) {
+    Start(R"(
+        - {name: Mud, components: {BoxCollider: {size: 20, isTrigger: true}, Dirty: }}
+        - {name: Notice, active: false, components: {MovementDisabler: }})");
+    const auto pace = [this] {
+        run.StepSeconds(0.2F);
+        const float before = Position().z;
+        Walk({0, 1}, 1);
+        return Position().z - before;
+    };
+    EXPECT_NEAR(pace(), 0.6F, 0.05F);
+    Destroy(run.Object("Mud"));
+    EXPECT_NEAR(pace(), 3, 0.1F);
+
+    AddNeed<MomHungry>(0);
+    EventManager::Instance().TriggerEvent(Events::kTaskStarted);
+    EXPECT_NEAR(pace(), 0.6F, 0.05F);
+    run.Object("Notice").SetActive(true);
+    EXPECT_EQ(pace(), 0);
 }
 
 TEST_F(Walking, NothingMovesInAPause) {

@@ -103,8 +103,6 @@ protected:
 
     static TutorialManager& Lessons() { return TutorialManager::Instance(); }
     static Tutorial& Lesson() { return *Lessons().CurrentTutorial(); }
-    static PlayerController& Hands() { return *PlayerController::instance; }
-    static FPSCharacterController& Walker() { return *Hands().Get<FPSCharacterController>(); }
 
     static Ref<SceneObject> Marked() {
         return Lessons().HighlightedObjects().empty() ? nullptr : Lessons().HighlightedObjects().front();

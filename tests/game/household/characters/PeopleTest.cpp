@@ -121,7 +121,7 @@ TEST_F(GuestTest, WantsHerOnTheChairAndIsThenContentForHalfAMinute) {
     EXPECT_EQ(mood->level, 1);
     EXPECT_LT(glm::distance(Flattened(Position()), Flattened(run.Object("DiningSeat").GetTransform().Position())),
               0.2F);
-    EXPECT_TRUE(PushJoystickUntil([] { return !FindFirst<DiningChair>()->sitting; }));
+    EXPECT_TRUE(WalkUntil([] { return !FindFirst<DiningChair>()->sitting; }));
 
     run.StepSeconds(25);
     EXPECT_TRUE(guest->allRight);

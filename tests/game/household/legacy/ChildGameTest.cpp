@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
 
 #include "desktop/simulation/SimulatedPlatform.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "engine/ui/Rect.h"
+#include "game/GameFixture.h"
 #include "game/household/legacy/Game.h"
 #include "game/household/legacy/MoodSlider.h"
 #include "game/household/legacy/MoodSystem.h"
 #include "game/household/legacy/WhatDoYouWant.h"
-#include "support/TestRun.h"
+#include "game/player/legacy/InteractableItem.h"
 
 namespace qh {
 namespace {
@@ -21,24 +20,29 @@ constexpr const char* kChildGame = R"(
 - {name: Ball, position: [-3, 1, 3], layer: Interactable, components: {SphereCollider: {radius: 0.4}, Outline: }}
 - {name: Spoon, position: [3, 1, 3], layer: Interactable, components: {SphereCollider: {radius: 0.4}}}
 - name: Child
+  template: templates/figures/baby-body.yaml
   tag: Children
-  model: models/figures/baby.glb
   position: [0, 1, 3]
   children: [{name: Cloud, children: [{name: BallPicture}]}]
   components:
-    BoxCollider: {size: 1}
-    InteractableItem:
-    Animator: {machine: animations/figures/baby.yaml}
-    SoundSource:
-    Children: {animator: ., colliderT: ., audioSource: .}
+    BoxCollider: {size: 2, isTrigger: true}
+    InteractableItem: {interactables: {canTake: true}}
+    AudioSource:
+    Children: {animator: ., ragdoll: ., colliderT: ., audioSource: .}
+- name: Stool
+  position: [3, 1, 0]
+  components: {BoxCollider: {size: 1, isTrigger: true}, InteractableItem: {interactables: {isPlace: true}}}
 - name: Mother
-  children: [{name: Eyes, position: [0, 1, 0], components: {Camera: }}, {name: Palm, position: [0, 0, -2]}]
+  children:
+    - {name: Eyes, position: [0, 1, 0], components: {Camera: }}
+    - {name: Palm, position: [0, 0, -2]}
+    - {name: Arms, position: [0, 1, -3], components: {InteractableItem: {interactables: {isPlace: true}}}}
   components:
     CapsuleMover: {radius: 0.3, height: 1.8, center: [0, 0.9, 0]}
     FPSWBController: {mouseLook: {XSensitivity: 1}}
     IKControl: {enabled: false}
     IKMover: {ikControl: .}
-    Actioner: {actionButtons: Screen, cam: Eyes, canHover: true, rightHand: Palm, ikMover: .}
+    Actioner: {actionButtons: Screen, cam: Eyes, canHover: true, rightHand: Palm, ikMover: ., childPlace: Mother/Arms}
 - {name: Floor, position: [0, -0.5, 0], components: {BoxCollider: {size: [20, 1, 20]}}}
 - name: Screen
   components:
@@ -86,15 +90,10 @@ constexpr const char* kChildGame = R"(
        textScoreAdd: ScoreChange}
 )";
 
-class ChildGame : public testing::Test {
+class ChildGame : public GameFixture {
 protected:
-    void Tap(std::string_view button) {
-        ASSERT_TRUE(run.Object(button).IsActive()) << button;
-        run.Tap(run.Get<Rect>(button)->WorldPosition());
-    }
-
     /// Swipes until the view rests on the object.
-    void LookAt(std::string_view name) {
+    void Face(std::string_view name) {
         const Transform& eyes = run.Object("Eyes").GetTransform();
         for (int swipe = 0; swipe < 4; ++swipe) {
             const Vec3 wanted = run.Object(name).GetTransform().Position() - eyes.Position();
@@ -106,14 +105,12 @@ protected:
     }
 
     void Offer(std::string_view item) {
-        LookAt(item);
-        Tap("Take");
-        LookAt("Child");
-        Tap("Use");
+        Face(item);
+        TapButton("Take");
+        Face("Child");
+        TapButton("Use");
         run.StepSeconds(1);
     }
-
-    TestRun run;
 };
 
 TEST_F(ChildGame, IsPlayedFromAWishToTheEndAndContinuedOnce) {
@@ -125,20 +122,37 @@ TEST_F(ChildGame, IsPlayedFromAWishToTheEndAndContinuedOnce) {
     const WhatDoYouWant& gauge = *Game::Instance()->WDYW;
     EXPECT_GT(gauge.EmotionValue(), 0.85F) << "the first check is only counted";
     Offer("Ball");
-    EXPECT_EQ(run.Get<Label>("Score")->text, "50");
+    EXPECT_EQ(Text("Score"), "50");
     Offer("Spoon");
-    EXPECT_EQ(run.Get<Label>("ScoreChange")->text, "-20");
+    EXPECT_EQ(Text("ScoreChange"), "-20");
 
     ASSERT_TRUE(run.StepUntil([] { return Game::state() == Game::State::Over; }, 30));
-    EXPECT_EQ(run.Get<Label>("Finish")->text, "Score: 30");
+    EXPECT_EQ(Text("Finish"), "Score: 30");
     EXPECT_EQ(Store::GetInt("HighScore"), 30);
 
-    Tap("Continue");
+    TapButton("Continue");
     run.StepSeconds(10);
     run.GetPlatform().GetAdNetwork().Close();
     ASSERT_TRUE(run.StepUntil([] { return Game::state() == Game::State::Playing; }));
     ASSERT_TRUE(run.StepUntil([] { return Game::state() == Game::State::Over; }, 30));
     EXPECT_FALSE(run.Object("Continue").IsActive());
+}
+
+TEST_F(ChildGame, TheChildTakesBothHandsUntilItIsSeated) {
+    Game::state() = Game::State::Playing;
+    run.Load(kChildGame);
+    Face("Child");
+    TapButton("Take");
+    EXPECT_FALSE(run.Get<InteractableItem>("Mother/Arms")->isEmpty);
+    Face("Spoon");
+    EXPECT_FALSE(Shown("Take"));
+
+    Face("Stool");
+    TapButton("Use");
+    EXPECT_EQ(run.Object("Child").Parent(), &run.Object("Stool"));
+    EXPECT_TRUE(run.Get<InteractableItem>("Mother/Arms")->isEmpty);
+    Face("Spoon");
+    EXPECT_TRUE(Shown("Take"));
 }
 
 TEST(MoodGauges, FollowTheirValuesAndStandEmptyLists) {

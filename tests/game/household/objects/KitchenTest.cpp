@@ -1,6 +1,7 @@
 #include "KitchenFixture.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "game/core/events/EventManager.h"
 #include "game/household/needs/MomHungry.h"
 #include "game/household/needs/MomPep.h"
@@ -28,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Fps, DockTest, testing::Values(20, 144), testing::Print
 INSTANTIATE_TEST_SUITE_P(Fps, KitchenTest, testing::Values(60), testing::PrintToStringParamName());
 
 TEST_P(DockTest, WashesAPacifierThatTheFloorSoilsAgain) {
-    Start();
+    StartKitchen();
     const auto dirt = run.Get<DirtyScript>("PacifierSpot3/Pacifier");
     Use(dirt->Object());
     Use("Tap");
@@ -37,12 +38,12 @@ TEST_P(DockTest, WashesAPacifierThatTheFloorSoilsAgain) {
     EXPECT_TRUE(dirt->isClean);
 
     Turn(180, 0);
-    Tap("PutButton", 2);
+    TapButton("PutButton", 2);
     EXPECT_FALSE(dirt->isClean);
 }
 
 TEST_P(DockTest, WashesHerHandsOnlyWhileTheWaterRuns) {
-    Start();
+    StartKitchen();
     const auto hygiene = AddNeed<NeedForHygien>(0.099F);
     EventManager::Instance().TriggerEvent(Events::kTaskStarted);
     LookAt(run.Object("Drain").GetTransform().Position());
@@ -57,7 +58,7 @@ TEST_P(DockTest, WashesHerHandsOnlyWhileTheWaterRuns) {
 }
 
 TEST_P(DockTest, FillsClosesAndWashesABottle) {
-    Start();
+    StartKitchen();
     const auto bottle = run.Get<BabyBottle>("BottleSpot1/Bottle");
     Use(bottle->Object());
     Use("MilkPot");
@@ -78,7 +79,7 @@ TEST_P(DockTest, FillsClosesAndWashesABottle) {
 }
 
 TEST_P(DockTest, MakesCoffeeThatSheDrinksOnlyByLookingUp) {
-    Start();
+    StartKitchen();
     const auto energy = AddNeed<MomPep>(0.4F);
     const auto toilet = AddNeed<NeedForPee>(0.9F);
     const auto cup = run.Get<CoffeeCup>("CupSpot1/Cup");
@@ -105,7 +106,7 @@ TEST_P(DockTest, MakesCoffeeThatSheDrinksOnlyByLookingUp) {
 }
 
 TEST_P(DockTest, WashesACup) {
-    Start();
+    StartKitchen();
     const auto cup = run.Get<CoffeeCup>("CupSpot1/Cup");
     cup->ds->Dirty();
     Use(cup->Object());
@@ -115,7 +116,7 @@ TEST_P(DockTest, WashesACup) {
 }
 
 TEST_P(KitchenTest, LeavingADockEarlyDoesNotCutTheNextOneShort) {
-    Start();
+    StartKitchen();
     const auto basin = run.Get<Dock>("Sink");
     Use("BottleSpot1/Bottle");
     Use("Tap");
@@ -124,14 +125,14 @@ TEST_P(KitchenTest, LeavingADockEarlyDoesNotCutTheNextOneShort) {
     Walk({0, -1}, 0.25F);
     EXPECT_FALSE(basin->IsDocked() || Hands().handReachedOut);
 
-    Tap("ActButton", 0.1F);
+    TapButton("ActButton", 0.1F);
     ASSERT_TRUE(run.StepUntil([] { return Hands().handReachedOut; }));
     run.StepSeconds(1.85F);
     EXPECT_TRUE(basin->IsDocked());
 }
 
 TEST_P(KitchenTest, TheBasinRefusesTheBaby) {
-    Start();
+    StartKitchen();
     Use("Tap");
     Use("Baby");
     ASSERT_TRUE(Hands().currentItem);
@@ -140,7 +141,7 @@ TEST_P(KitchenTest, TheBasinRefusesTheBaby) {
 }
 
 TEST_P(KitchenTest, ATeatGoesOnAnnouncesTheBottleOnceAndComesOffSolid) {
-    Start();
+    StartKitchen();
     const auto bottle = run.Get<BabyBottle>("BottleSpot1/Bottle");
     const auto teat = run.Get<BottlePacifier>("TeatSpot2/Teat");
     int announced = 0;
@@ -153,7 +154,7 @@ TEST_P(KitchenTest, ATeatGoesOnAnnouncesTheBottleOnceAndComesOffSolid) {
     Use("Formula");
     Use(bottle->Object());
     EXPECT_TRUE(bottle->withFood);
-    Tap("PutButton");
+    TapButton("PutButton", kHandsTime);
     Use(teat->Object());
     Use(bottle->Object());
     EXPECT_EQ(announced, 1);
@@ -161,12 +162,12 @@ TEST_P(KitchenTest, ATeatGoesOnAnnouncesTheBottleOnceAndComesOffSolid) {
 
     Use(teat->Object());
     EXPECT_FALSE(bottle->WithPacifier() || teat->bottle);
-    Tap("PutButton", 2);
+    TapButton("PutButton", 2);
     EXPECT_FALSE(teat->ds->isClean) << "It should have landed on the floor.";
 }
 
 TEST_P(KitchenTest, AClosedBottleDoesNotTakeAnotherBottlesTeat) {
-    Start();
+    StartKitchen();
     const auto bottles = FindAll<BabyBottle>();
     const auto teats = FindAll<BottlePacifier>();
     bottles[0]->PutOnPacifier(teats[0]);
@@ -178,7 +179,7 @@ TEST_P(KitchenTest, AClosedBottleDoesNotTakeAnotherBottlesTeat) {
 }
 
 TEST_P(KitchenTest, ALyingBottleLosesOnlyWhatIsWetAndUncovered) {
-    Start(R"(
+    StartKitchen(R"(
         - {name: Wet, template: templates/items/bottle.yaml, position: [0, 0.11, -1], rotation: [90, 0, 0],
            components: {BabyBottle: {withFood: true, withWater: true}}}
         - {name: Dry, template: templates/items/bottle.yaml, position: [1, 0.11, -1], rotation: [90, 0, 0],
@@ -194,7 +195,7 @@ TEST_P(KitchenTest, ALyingBottleLosesOnlyWhatIsWetAndUncovered) {
 }
 
 TEST_P(KitchenTest, AHeldCupScoopsUpOneBag) {
-    Start();
+    StartKitchen();
     const auto cup = run.Get<CoffeeCup>("CupSpot1/Cup");
     Use(cup->Object());
     Use("CoffeeBag");
@@ -204,7 +205,7 @@ TEST_P(KitchenTest, AHeldCupScoopsUpOneBag) {
 }
 
 TEST_P(KitchenTest, TakingFoodEatsIt) {
-    Start();
+    StartKitchen();
     const auto hunger = AddNeed<MomHungry>(0.2F);
     const Ref<SceneObject> donut = run.Object("SuperDonut");
     Use(*donut);
@@ -213,36 +214,36 @@ TEST_P(KitchenTest, TakingFoodEatsIt) {
 }
 
 TEST_P(KitchenTest, APlateSurvivesBeingPutDownButNotAThrowAtTheWall) {
-    Start("        - {name: Spare, template: templates/items/plate.yaml, position: [2, 0, 2.4]}");
+    StartKitchen("        - {name: Spare, template: templates/items/plate.yaml, position: [2, 0, 2.4]}");
     const Ref<SceneObject> plate = run.Object("Spare");
     const Ref<SceneObject> splinters = run.Object("Spare/Splinters");
     Use(*plate);
     Turn(270, 0);
-    Tap("PutButton", 2);
+    TapButton("PutButton", 2);
     EXPECT_FALSE(splinters->IsActive());
 
     Use(*plate);
     Turn(270, -10);
-    Tap("ThrowButton", 3);
+    TapButton("ThrowButton", 3);
     EXPECT_FALSE(plate->IsActive());
     EXPECT_TRUE(splinters->IsActive());
     EXPECT_NEAR(splinters->GetTransform().Position().y, 0, 0.01F);
 }
 
 TEST_P(KitchenTest, APlateThatHitsTheFloorFlatBreaks) {
-    Start("        - {name: Spare, template: templates/items/plate.yaml, position: [2, 1, 2.4]}");
+    StartKitchen("        - {name: Spare, template: templates/items/plate.yaml, position: [2, 1, 2.4]}");
     run.Get<Body>("Spare")->SetVelocity({0, -7, 0});
     run.StepSeconds(0.5F);
     EXPECT_TRUE(FindFirst<Splinters>());
 }
 
 TEST_P(KitchenTest, TheVacuumCleanerClearsTheFloorAheadOfHer) {
-    Start(R"(
+    StartKitchen(R"(
         - {template: templates/items/vacuum-cleaner.yaml, position: [4, 0, 2.4]}
         - {template: templates/dirt/floor-dirt.yaml, position: [-0.6, 0, 2.6]})");
     const auto vacuum = FindFirst<Vacuum>();
     LookAt(vacuum->GetTransform().Position());
-    Tap("ActButton", 2);
+    TapButton("ActButton", 2);
     EXPECT_EQ(vacuum->sound->clip, vacuum->loop);
     EXPECT_FALSE(run.Object("ThrowButton").IsSwitchedOn());
 
@@ -252,7 +253,7 @@ TEST_P(KitchenTest, TheVacuumCleanerClearsTheFloorAheadOfHer) {
     run.StepSeconds(0.3F);
     EXPECT_FALSE(FindFirst<Dirty>());
 
-    Tap("PutButton", 2);
+    TapButton("PutButton", 2);
     EXPECT_EQ(vacuum->sound->clip, vacuum->end);
     EXPECT_TRUE(run.Object("ThrowButton").IsSwitchedOn());
     EXPECT_GT(vacuum->GetTransform().Up().y, 0.99F);

@@ -27,7 +27,7 @@ protected:
     void ThrowLog() {
         Use("Woodpile");
         LookAt(fire->fire->Position() + kUp * 0.6F);
-        Throw(0.6F);
+        TapButton("ThrowButton", 1.5F);
     }
 
     Ref<Fire> fire;
@@ -62,7 +62,7 @@ TEST_F(FireTest, ThePokerStirsItUp) {
     Use("Poker");
     ASSERT_TRUE(run.StepUntil([this] { return fire->scale <= Fire::kOut; }, 19));
     LookAt(fire->fire->Position() + kUp * 0.4F);
-    PushJoystickUntil([] { return false; }, 1);
+    WalkUntil([] { return false; }, 1);
     EXPECT_TRUE(run.StepUntil([this] { return fire->scale >= 1; }, 3));
 }
 
