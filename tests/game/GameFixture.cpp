@@ -52,7 +52,7 @@ void GameFixture::Turn(float yaw, float pitch) {
 }
 
 void GameFixture::LookAt(Vec3 point) {
-    const Vec3 angles = EulerAngles(LookRotation(point - Walker().pivot->Position()));
+    const Vec3 angles = EulerAngles(RotationFacing(point - Walker().pivot->Position()));
     Turn(angles.y, angles.x);
 }
 

@@ -8,7 +8,6 @@
 #include "game/household/baby/DiaperUsed.h"
 #include "game/household/objects/BabyBottle.h"
 #include "game/household/objects/TrashBin.h"
-#include "game/player/Aiming.h"
 
 namespace qh {
 namespace {
@@ -32,12 +31,6 @@ protected:
             Tap("BtnLeaveChallenge");
         }
         FAIL() << "It was never drawn.";
-    }
-
-    void Use(const SceneObject& object) {
-        SwipeToPoint(run, object.Get<Collider>()->WorldVolume().center);
-        Tap("ActButton");
-        run.StepSeconds(0.6F);
     }
 
     void ExpectAWorkingOpenHouseOnLeaving() {
@@ -114,7 +107,7 @@ TEST_F(ChallengesTest, ThrownNappiesScoreTheirBinsPoints) {
     size_t next = 0;
     for (const auto& [bin, score] : kThrows) {
         Use(nappies[next++]->Object());
-        SwipeToPoint(run, run.Object(bin).GetTransform().Position() + kUp * 0.88F);
+        LookAt(run.Object(bin).GetTransform().Position() + kUp * 0.88F);
         const Vec2 button = run.Get<Rect>("ThrowButton")->WorldPosition();
         run.Drag(button, button, 1.2F);
         run.StepSeconds(2);

@@ -1,6 +1,6 @@
 #include "game/core/audio/SFXPlayer.h"
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/data/Description.h"
 #include "engine/data/Lists.h"
 #include "engine/scene/Time.h"

@@ -13,11 +13,11 @@ bool IsDayWon() {
 
 }  // namespace
 
-Ref<MyAudioSource> StartComplaining(const Asset<AudioClip>& clip) {
+Ref<MyAudioSource> StartComplaining(const Asset<SoundClip>& clip) {
     return IsDayWon() ? nullptr : SFXPlayer::Instance().Play(clip, /*repeat=*/true, /*samePlayer=*/true);
 }
 
-Ref<MyAudioSource> ComplainOnce(const Asset<AudioClip>& clip) {
+Ref<MyAudioSource> ComplainOnce(const Asset<SoundClip>& clip) {
     return IsDayWon() ? nullptr : SFXPlayer::Instance().Play(clip);
 }
 

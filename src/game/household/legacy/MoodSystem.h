@@ -30,8 +30,8 @@ public:
     float GetItemValue(const std::string& name) const;
     /// Adds the item's value, unclamped, and shows it rising from the slider.
     void Add(const std::string& name);
-    void Add(float amount) { mood = Clamp01(mood + amount); }
-    bool ShowMoodIcons() const { return moodIconsParent->IsActiveSelf(); }
+    void Add(float amount) { mood = Saturate(mood + amount); }
+    bool ShowMoodIcons() const { return moodIconsParent->IsSwitchedOn(); }
     void SetShowMoodIcons(bool shown) const { moodIconsParent->SetActive(shown); }
 
     float mood = 0;

@@ -79,12 +79,12 @@ void DirtyScript::Clear() {
 }
 
 void DirtyScript::SetValue(float value) const {
-    for (const Ref<MeshRenderer>& renderer : meshRenderers) {
+    for (const Ref<MeshVisual>& renderer : meshRenderers) {
         MessMaterial(*renderer, value);
     }
 }
 
-void DirtyScript::MessMaterial(MeshRenderer& renderer, float value) {
+void DirtyScript::MessMaterial(MeshVisual& renderer, float value) {
     renderer.SetFloat("_DecalIntensity", value);
 }
 

@@ -22,7 +22,7 @@ public:
     void Clear();
     /// Shows that much dirt, 0..1.
     void SetValue(float value) const;
-    static void MessMaterial(MeshRenderer& renderer, float value);
+    static void MessMaterial(MeshVisual& renderer, float value);
 
     std::vector<Ref<MeshVisual>> meshRenderers;
     CallbackList<> onClear;

@@ -125,7 +125,7 @@ void Door::DrawRanges() const {
 void Door::SetOff(State next) {
     state = next;
     if (openAudio) {
-        (Get<AudioSource>() ? Get<AudioSource>() : Object().Add<AudioSource>())->PlayOneShot(openAudio);
+        (Get<SoundSource>() ? Get<SoundSource>() : Object().Add<SoundSource>())->PlayOnTop(openAudio);
     }
 }
 

@@ -75,7 +75,7 @@ private:
     /// Returns whether it has arrived.
     bool MoveTo(Vec3 goal) const;
 
-    Asset<AudioClip> openAudio;
+    Asset<SoundClip> openAudio;
     Vec3 s_Distance{0};  ///< Where a swipe is heading as it opens.
     Vec3 originalPosition{0};
     Quat originalRotation = kNoRotation;

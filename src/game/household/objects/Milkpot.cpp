@@ -1,6 +1,6 @@
 #include "game/household/objects/Milkpot.h"
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/data/Description.h"
 #include "game/household/objects/BabyBottle.h"
 #include "game/player/items/Item.h"

@@ -4,14 +4,14 @@
 
 namespace qh {
 
-struct AudioClip;
+struct SoundClip;
 
 /// The pot on the stove, which fills bottles.
 class Milkpot : public Dispenser {
 public:
     static void Describe(Description<Milkpot>& pot);
 
-    Asset<AudioClip> sound;  ///< Scene files may set it; nothing plays it.
+    Asset<SoundClip> sound;  ///< Scene files may set it; nothing plays it.
 
 private:
     static constexpr float kPouringSeconds = 1;

@@ -68,7 +68,7 @@ void FPSWBController::FirstFrame() {
 
 void FPSWBController::Frame() {
     const float sensitivity = std::exchange(mouseLook.XSensitivity, disableMovement ? 0 : mouseLook.XSensitivity);
-    mouseLook.RotationFacing(GetTransform(), cam->GetTransform(), xR);
+    mouseLook.LookRotation(GetTransform(), cam->GetTransform(), xR);
     mouseLook.XSensitivity = sensitivity;
     jumpLatched = grounded && (jumpLatched || InputManager::Instance().GetButtonDown(Buttons::kJump));
 }

@@ -24,7 +24,7 @@ void MouseLook::Init(const Transform& character, const Transform& camera) {
     cameraPitch = std::remainder(EulerAngles(camera.LocalRotation()).x, 360.0F);
 }
 
-void MouseLook::RotationFacing(Transform& character, Transform& camera, float& xR) {
+void MouseLook::LookRotation(Transform& character, Transform& camera, float& xR) {
     xR = InputManager::Instance().GetAxis(Axes::kMouseX) * XSensitivity;
     characterTarget = XSensitivity == 0 ? character.LocalRotation() : characterTarget * AngleAxis(xR, kUp);
     cameraPitch -= InputManager::Instance().GetAxis(Axes::kMouseY) * YSensitivity;

@@ -11,7 +11,7 @@ public:
 
     void Init(const Transform& character, const Transform& camera);
     /// `xR` receives this frame's yaw in degrees.
-    void RotationFacing(Transform& character, Transform& camera, float& xR);
+    void LookRotation(Transform& character, Transform& camera, float& xR);
     void SetCursorLock(bool value);
 
     float XSensitivity = 2;

@@ -27,7 +27,7 @@ constexpr const char* kChildGame = R"(
   components:
     BoxCollider: {size: 2, isTrigger: true}
     InteractableItem: {interactables: {canTake: true}}
-    AudioSource:
+    SoundSource:
     Children: {animator: ., ragdoll: ., colliderT: ., audioSource: .}
 - name: Stool
   position: [3, 1, 0]

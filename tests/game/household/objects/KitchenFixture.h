@@ -2,7 +2,6 @@
 
 #include "engine/scene/Time.h"
 #include "game/household/objects/Dock.h"
-#include "game/player/Aiming.h"
 #include "game/player/PlayerFixture.h"
 
 namespace qh {

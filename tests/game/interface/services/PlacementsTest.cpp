@@ -6,7 +6,6 @@
 #include "game/days/MainFixture.h"
 #include "game/household/baby/Baby.h"
 #include "game/interface/hud/FlyingText.h"
-#include "game/player/Aiming.h"
 
 namespace qh {
 namespace {
@@ -85,11 +84,6 @@ protected:
     void WalkAhead() {
         const Vec2 middle = run.Get<Rect>("JoystickRing")->WorldPosition();
         run.Drag(middle, middle + Vec2(0, 150), 0.8F);
-    }
-
-    void Use(std::string_view path) {
-        SwipeToPoint(run, run.Get<Collider>(path)->WorldVolume().center);
-        Tap("ActButton");
     }
 };
 
