@@ -41,7 +41,7 @@ void GameFixture::Turn(float yaw, float pitch) {
         // The first movement of a swipe turns nothing, so it can be long enough not to count as a tap.
         const Vec2 end = kSwipeStart + glm::clamp(left * kPixelsPerDegree, -kLongestSwipe, kLongestSwipe);
         TestRun::Press(kSwipeStart + kRunUp);
-        for (const Vec2 pixel : {kSwipeStart, end}) {
+        for (const Vec2& pixel : {kSwipeStart, end}) {
             run.Step();
             TestRun::Move(pixel);
         }

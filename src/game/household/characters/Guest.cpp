@@ -125,7 +125,6 @@ Routine Guest::DinnerLoop() {
 
         co_await StayContent();
         Destroy(dish->food);
-        co_await NextFrame();
     }
 }
 
@@ -165,7 +164,6 @@ Routine Guest::ChatLoop() {
         anim->SetBool("Chatting", true);
         co_await StayContent();
         anim->SetBool("Chatting", false);
-        co_await NextFrame();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/ui/Rect.h"
-#include "game/core/debug/Test.h"
+#include "game/core/debug/TimedTargetTest.h"
 #include "game/interface/hud/indicators/Indicator.h"
 #include "game/interface/hud/indicators/OffScreenIndicator.h"
 #include "support/TestRun.h"
