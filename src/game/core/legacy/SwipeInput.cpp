@@ -1,4 +1,4 @@
-#include "game/core/input/SwipeInput.h"
+#include "game/core/legacy/SwipeInput.h"
 
 #include "engine/data/Description.h"
 #include "engine/ui/PointerEvent.h"
