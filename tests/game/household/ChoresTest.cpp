@@ -14,9 +14,13 @@
 #include "game/household/needs/NeedForHygien.h"
 #include "game/household/needs/NeedForPee.h"
 #include "game/household/needs/NeedForSleep.h"
+#include "game/household/objects/BabyBottle.h"
+#include "game/household/objects/BabyFood.h"
 #include "game/household/objects/Dirty.h"
 #include "game/household/objects/Vacuum.h"
 #include "game/household/tasks/TaskManager.h"
+#include "game/household/wishes/ToyWish.h"
+#include "game/player/interfaces/InteractableDoor.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/play/DayPlay.h"
 #include "playtest/play/Lessons.h"
@@ -110,6 +114,28 @@ TEST_F(PlayedDay, TheOldNappyEndsInTheBin) {
 
     EXPECT_TRUE(TaskManager::Instance().CurrentWish()->done);
     EXPECT_TRUE(FindFirst<DiaperUsed>()->inBin);
+}
+
+TEST_F(PlayedDay, FormulaIsShakenIntoABottle) {
+    Begin(5);
+    const Ref<BabyBottle> bottle = FindFirst<BabyBottle>();
+    ASSERT_FALSE(bottle->withFood);
+
+    Take(pilot, *FindFirst<BabyFood>());
+    Use(pilot, "shake it into", *bottle);
+
+    EXPECT_TRUE(pilot.WaitUntil([bottle] { return bottle->withFood; }, 2));
+}
+
+TEST_F(PlayedDay, SheOpensTheDoorThatIsInHerWay) {
+    Begin(12);
+    const Ref<InteractableDoor> door = run.Get<InteractableDoor>("PlayroomDoor");
+    ASSERT_TRUE(door->closed);
+
+    GiveToy(pilot, *TaskManager::Instance().CurrentWish().As<ToyWish>()->toy);
+
+    EXPECT_FALSE(door->closed);
+    EXPECT_TRUE(TaskManager::Instance().CurrentWish()->done);
 }
 
 TEST_F(PlayedDay, WhatStandsOverAThingIsMovedAside) {

@@ -1,8 +1,9 @@
+#include "game/core/scene/Groups.h"
 #include "game/household/baby/Baby.h"
+#include "game/household/needs/MomHungry.h"
 #include "game/household/objects/Food.h"
 #include "game/household/objects/Toilet.h"
 #include "game/household/objects/Vacuum.h"
-#include "game/core/scene/Groups.h"
 #include "game/player/interfaces/SitPoint.h"
 #include "playtest/chores/Choosing.h"
 #include "playtest/chores/Chores.h"
@@ -12,11 +13,15 @@
 namespace qh::playtest {
 
 void Eat(Pilot& pilot) {
+    constexpr float kFed = 0.6F;
     const auto edible = [](const Food& food) { return food.dontEat ? kUnfit : 0; };
-    const Ref<Food> food = Required(pilot, Handiest<Food>(edible), "food");
-    Take(pilot, *food);
-    pilot.Expect([food] { return !food; }, 1, "her to eat it");
-    pilot.Shot("eating");
+    const Ref<MomHungry> hunger = FindFirst<MomHungry>();
+    do {
+        const Ref<Food> food = Required(pilot, Handiest<Food>(edible), "food");
+        Take(pilot, *food);
+        pilot.Expect([food] { return !food; }, 1, "her to eat it");
+        pilot.Shot("eating");
+    } while (hunger && hunger->level < kFed);
 }
 
 void UseToilet(Pilot& pilot) {

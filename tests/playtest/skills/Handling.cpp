@@ -12,6 +12,7 @@
 #include "game/player/interfaces/SitPoint.h"
 #include "game/player/interfaces/Switcher.h"
 #include "playtest/skills/Buttons.h"
+#include "playtest/skills/Doors.h"
 #include "playtest/skills/Looking.h"
 #include "playtest/skills/Mother.h"
 #include "playtest/skills/Sight.h"
@@ -37,6 +38,7 @@ constexpr std::array kThrowingRanges{Range{1.5F, 2.2F}, Range{1.2F, 4}};
 
 // Seconds.
 constexpr float kLongestTumble = 4;
+constexpr float kSettlingTime = 0.2F;
 constexpr float kLongestAction = 8;
 constexpr float kButtonPatience = 1;
 constexpr float kSearchTime = 2 * Time::kPhysicsStep;
@@ -53,7 +55,14 @@ Vec3 EyeAt(Vec3 place) {
 void WatchUntilAtRest(Pilot& pilot, Ref<const SceneObject> target) {
     const double deadline = Pilot::Now() + kLongestTumble;
     const Ref<Body> body = target->Get<Body>();
-    while (body && !body->IsKinematic() && glm::length(body->Velocity()) > kAtRest && Pilot::Now() < deadline) {
+    // It is still for a moment at the top of each bounce, too.
+    double restsAt = 0;
+    while (body && !body->IsKinematic() && Pilot::Now() < deadline) {
+        if (glm::length(body->Velocity()) > kAtRest) {
+            restsAt = Pilot::Now() + kSettlingTime;
+        } else if (Pilot::Now() >= restsAt) {
+            return;
+        }
         SwipeToward(pilot, body->GetTransform().Position());
         pilot.Frame();
     }
@@ -78,6 +87,9 @@ bool WalkIntoView(Pilot& pilot, const Sight& sight) {
     const Vec3 at = sight.Middle();
     const std::string what = fmt::format("{} (x {:.1f}, y {:.1f}, z {:.1f})", hidden.Path(), at.x, at.y, at.z);
     const Ref<Item> cover = sight.Cover();
+    if (!cover && hidden.Get<Item>() && CloseDoorBefore(pilot, at)) {
+        pilot.Fail(what + " was behind a door");
+    }
     if (!cover || !IsInView(cover->Object())) {
         pilot.Fail(what + " is seen from no place that she can walk to");
     }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kUnsteadiness = 0.02F;  ///< Metres at the target.
 constexpr float kSway = 0.1F;           ///< Metres at her eye.
+constexpr float kSideView = 1.5F;       ///< Metres from the target.
 constexpr float kOffCentre = 0.7F;      ///< Of the way to a collider's surface.
 
 constexpr std::array<Vec3, 7> kSamples{
@@ -97,8 +98,15 @@ bool Sight::Finds(Vec3 eye, Vec3 point) const {
 }
 
 Ref<Item> Sight::Cover() const {
-    const Ref<Collider> seen = FirstSeen(middle + kUp * mother::Eye().y, middle);
-    return seen && !LeadsTo(*seen, *target) ? seen->Object().GetInParents<Item>() : nullptr;
+    // From above first, then from each side.
+    for (const Vec3& side : kSamples) {
+        const Vec3 eye = Flattened(middle + side * kSideView) + kUp * mother::Eye().y;
+        const Ref<Collider> seen = FirstSeen(eye, middle);
+        if (const Ref<Item> item = seen && !LeadsTo(*seen, *target) ? seen->Object().GetInParents<Item>() : nullptr) {
+            return item;
+        }
+    }
+    return nullptr;
 }
 
 bool IsInView(const SceneObject& target) {

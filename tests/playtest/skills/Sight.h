@@ -25,7 +25,7 @@ public:
     /// The point that leaves her aim the most room; the middle when none is seen.
     Vec3 BestPointFrom(Vec3 eye) const;
     Vec3 Middle() const { return middle; }
-    /// The item that lies or stands over it, or none.
+    /// The item that lies over it or stands before it, or none.
     Ref<Item> Cover() const;
 
 private:
