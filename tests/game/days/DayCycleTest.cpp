@@ -135,7 +135,8 @@ TEST_F(DayCycle, ThePauseMenuStopsAndSilencesTheDayUntilItIsLeft) {
 
 TEST_F(DayCycle, APauseInTheFrameThatEndsTheDayDoesNotStopTheEndPanel) {
     Launch();
-    for (const bool won : {true, false}) {
+    // The win comes last, as the next day opens with a lesson's panel.
+    for (const bool won : {false, true}) {
         StartDay();
         Tap("BtnPause");
         ASSERT_EQ(Time::Scale(), 0);

@@ -16,7 +16,7 @@ public:
     struct HandleInfo : PoseRule {
         static void Describe(Description<HandleInfo>& info);
 
-        PoseRule Clone() const { return *this; }
+        PoseRule Clone() const { return static_cast<const PoseRule&>(*this); }
         void Copy() const;
         void Paste();
         void LocalCopy();
