@@ -41,6 +41,7 @@ void AddFlags(CLI::App& app, Options& options) {
         ->type_name("L");
     app.add_option("--data-dir", options.dataFolder, "For the save and the logs (a temporary one)")->type_name("DIR");
     app.add_option("--shots", options.manner.shotFolder, "Draw each step and panel into this folder")->type_name("DIR");
+    app.add_option("--quality", options.manner.quality, "Level of the pictures (0)")->check(CLI::Range(0, 1));
     app.add_option("--dawdle", options.manner.dawdle, "Seconds to stand still before every action")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--idle", options.idle, "Start the day, close its panels and touch nothing else");
@@ -81,6 +82,17 @@ void AddBench(CLI::App& app, const Options& options, bool& succeeded) {
     command->callback([brief, &options, &succeeded] { succeeded = RunBench(options, brief->count() > 0); });
 }
 
+void AddContent(CLI::App& app, const Options& options, bool& succeeded) {
+    app.add_subcommand("content", "Load every file, and check the texts of every language")
+        ->callback([&options, &succeeded] { succeeded = RunContent(options); });
+}
+
+void AddTour(CLI::App& app, const Options& options, bool& succeeded) {
+    CLI::App* command = app.add_subcommand("tour", "See every room, figure, held item and panel");
+    const CLI::Option* stop = command->add_option("stop", "Only the stops whose names contain this");
+    command->callback([stop, &options, &succeeded] { succeeded = RunTour(options, stop->as<std::string>()); });
+}
+
 int Main(int argumentCount, char** arguments) {
     Options options;
     bool succeeded = false;
@@ -91,6 +103,8 @@ int Main(int argumentCount, char** arguments) {
     AddCampaign(app, options, succeeded);
     AddMonkey(app, options, succeeded);
     AddBench(app, options, succeeded);
+    AddContent(app, options, succeeded);
+    AddTour(app, options, succeeded);
     CLI11_PARSE(app, argumentCount, arguments);
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -16,4 +16,10 @@ bool RunMonkey(const Options& options, double minutes);
 /// Measures the busiest day, drawn and undrawn. A brief run only shows that the measuring works.
 bool RunBench(const Options& options, bool brief);
 
+/// Loads every file of the content, then plays the tour and the days in every language and reads all that is shown.
+bool RunContent(const Options& options);
+
+/// Visits the stops of the tour whose names contain `part`.
+bool RunTour(const Options& options, std::string_view part);
+
 }  // namespace qh::playtest

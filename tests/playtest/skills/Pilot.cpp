@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "desktop/simulation/SimulatedPlatform.h"
 #include "desktop/simulation/Simulation.h"
 #include "engine/scene/Time.h"
 #include "playtest/skills/Mother.h"
@@ -14,6 +15,7 @@ namespace qh::playtest {
 namespace {
 
 constexpr float kTapSeconds = 0.05F;
+constexpr int kAmpleGraphicsMemory = 2048;  ///< Megabytes.
 
 /// "take BottleTeat" gives "take-bottle-teat".
 std::string FileNameOf(std::string_view caption) {
@@ -40,6 +42,12 @@ std::string Whereabouts() {
 }
 
 }  // namespace
+
+Pilot::Pilot(Simulation& run, Manner wanted) : simulation(run), manner(std::move(wanted)) {
+    if (manner.quality > 0) {
+        run.GetPlatform().SetGraphicsMegabytes(kAmpleGraphicsMemory);
+    }
+}
 
 float Pilot::FrameSeconds() const {
     return simulation.GetSettings().frameSeconds;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "playtest/skills/Thumbs.h"
 
@@ -25,6 +26,7 @@ struct Interruption {};
 struct Manner {
     float dawdle = 0;        ///< Seconds for which she stands still before every action.
     std::string shotFolder;  ///< Nothing is drawn without one.
+    int quality = 0;  ///< 1 plays on a device that is good enough for multisampling and shadows.
     bool verbose = false;    ///< Tells every action on the standard error.
 };
 
@@ -32,7 +34,7 @@ struct Manner {
 /// game's frames meanwhile.
 class Pilot {
 public:
-    explicit Pilot(Simulation& run, Manner wanted = {}) : simulation(run), manner(std::move(wanted)) {}
+    explicit Pilot(Simulation& run, Manner wanted = {});
 
     Simulation& Run() const { return simulation; }
     float FrameSeconds() const;
@@ -71,6 +73,8 @@ public:
     std::function<bool()> interruptedWhen;
 
 private:
+    friend class WithoutShots;
+
     void CheckInterruption() const;
 
     Simulation& simulation;
@@ -79,6 +83,19 @@ private:
     std::string chapter = "start";
     int shotsInChapter = 0;
     int shotCount = 0;
+};
+
+/// The skills of its scope take no pictures.
+class WithoutShots {
+public:
+    explicit WithoutShots(Pilot& hurried) : pilot(hurried), folder(std::exchange(pilot.manner.shotFolder, {})) {}
+    WithoutShots(const WithoutShots&) = delete;
+    WithoutShots& operator=(const WithoutShots&) = delete;
+    ~WithoutShots() { pilot.manner.shotFolder = std::move(folder); }
+
+private:
+    Pilot& pilot;
+    std::string folder;
 };
 
 /// Lets `condition` interrupt the skills of its scope, as well as whatever did so before.
