@@ -23,8 +23,8 @@ ASLEEP = Expression("Round", "Shut", brow_lift=-0.15, brow_tilt=6)
 def kick(pose, side, lift, lying):
     """Raises a leg by `lift` degrees from where it rests."""
     if lying:
-        pose.turn_side(side, "UpperLeg", 56 - 1.8 * lift, 0, 8)
-        pose.turn_side(side, "LowerLeg", 26 + 1.2 * lift)
+        pose.turn_side(side, "UpperLeg", 70 - 1.8 * lift, 0, 8)
+        pose.turn_side(side, "LowerLeg", 30 + 1.2 * lift)
     else:
         pose.turn_side(side, "UpperLeg", -0.6 * lift)
         pose.turn_side(side, "LowerLeg", -0.3 * lift)
@@ -89,7 +89,7 @@ def toy(face, lying, pose, phase):
 def sleep(face, lying, pose, phase):
     breath = wave(phase)
     pose.move("Chest", (0, 0, 0.005 * breath))
-    pose.turn("Head", breath, 20, -4)
+    pose.turn("Head", breath, 6, -4)
     for side in SIDES:
         kick(pose, side, -6, lying)
         place_hand(pose, side, (0.3, 0.44, -0.06), (-92, 0, -8), fist=0.6, elbow=(0.6, -1, -0.5))
@@ -106,6 +106,8 @@ def seated(mood, face, pose, phase):
 def on_its_back(mood, face, pose, phase):
     mood(face, True, pose, phase)
     pose.turn("Neck", 10)
+    # In her arms, on the table and in the cot, she is on its right.
+    pose.turn("Head", 0, 24)
     pose.turn("Hips", -90)
     pose.positions["Hips"] = LYING_HIPS
 

@@ -100,7 +100,8 @@ def bubble(*shapes):
 
 
 def wish_bubble():
-    return Sprite(bubble(disc(128, 116, 106), blob("M104 214L128 246L152 214", 4)), 256, 256)
+    """It floats beside a head, since markers stand above one."""
+    return Sprite(bubble(disc(140, 116, 106), blob("M52 166L14 242L96 204", 4)), 256, 256)
 
 
 def speech_tail():

@@ -10,20 +10,20 @@ from house.plan import CEILING
 from kit import blender, maths, palette
 from kit.node import Node
 
-_SAMPLES = int(os.environ.get("ART_SAMPLES", 96))
+_SAMPLES = int(os.environ.get("ART_SAMPLES", 48))
 _FILL_SPACING = 3.6  # metres between the soft lights under the ceiling
-_DOWNLIGHT = 1.0  # watts per square metre of floor
+_DOWNLIGHT = 0.55  # watts per square metre of floor
 _GLOW = 1.0  # the same, for the lights that shine all round
 _OUTSIDE = (0.3, 0.29, 0.28)  # what comes in through the doorways
 _BURIED = 0.02  # of the typical light; darker samples lie inside something
 
-_CORNER_SHADE = 0.5  # so much even light leaves corners and the floor under things too bright
+_CORNER_SHADE = 0.62  # so much even light leaves corners and the floor under things too bright
 _CORNER_REACH = 1.1  # metres
 _SATURATION = 0.6
-_CONTRAST = 0.78
-_EXPOSURE = 0.86
-_SHADE = np.array([0.27, 0.2, 0.21])  # the least light anywhere: shadows are warm, never black
-_BRIGHTEST = 1.35
+_CONTRAST = 0.85
+_EXPOSURE = np.array([0.83, 0.775, 0.71])  # warm, and low enough to leave room for lamps and sunshine
+_SHADE = np.array([0.25, 0.19, 0.22])  # the least light anywhere: shadows are warm, never black
+_BRIGHTEST = 1.5
 
 
 @dataclass(eq=False)
@@ -33,6 +33,7 @@ class Light(Node):
     watts: float = 10
     color: tuple = (1, 0.6, 0.25)
     size: tuple = None
+    spread: float = 180  # degrees; of a panel
 
 
 def bake(plan, lightmap, surfaces, furniture, lights):
@@ -86,6 +87,7 @@ def _switch_on(light, matrix):
     if light.size:
         data.shape = "RECTANGLE"
         data.size, data.size_y = light.size
+        data.spread = np.radians(light.spread)
     else:
         data.shadow_soft_size = 0.1 * np.sqrt(light.watts)
     blender.aim(blender.link(data, matrix[:3, 3]), matrix[:3, 2])

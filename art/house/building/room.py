@@ -7,13 +7,15 @@ import numpy as np
 from house.building import bake, colliders, shell
 from house.building.lightmap import Lightmap
 from house.furniture import openings
-from house.plan import EYES, FACING
+from house.furniture.parts import board
+from house.plan import CEILING, EYES, FACING
 from kit import palette
 from kit.mesh import Mesh, merge
 from kit.node import BAKED, MATTE, UNLIT, Material, Node
 from kit.preview import View
 
 _LOWEST_EYES = 1.2  # nothing that faces down below this is ever seen
+_RUG_BRIGHTNESS = 0.88  # floors get the most light, in which pastel colours would turn white
 _TOUCHING = 0.06  # a face this near to a wall that it looks at is hidden
 
 
@@ -32,7 +34,7 @@ class Room:
     other material are left as they are, for parts that move.
     """
 
-    def __init__(self, plan, wallpaper, floor, ceiling=palette.WHITE):
+    def __init__(self, plan, wallpaper, floor, ceiling=palette.CREAM):
         self.plan = plan
         self._wallpaper, self._floor, self._ceiling = wallpaper, floor, ceiling
         self._lightmap = Lightmap(plan)
@@ -40,6 +42,7 @@ class Room:
         self._pieces = Node("Pieces")
         self._dressing = Node("Dressing", material=BAKED)
         self._trim = []
+        self._sunny_wall = None
         for door in self._openings:
             self.dress(openings.door_frame(), *self.by(door.wall, door.along))
             self._add_trim(shell.threshold(plan, door), "floor")
@@ -68,7 +71,7 @@ class Room:
 
     def rug(self, mesh, at, facing=0):
         """Lays something flat on the floor, whose light and shadows it shares."""
-        self._add_trim(mesh.placed(at, (0, facing, 0)), "floor")
+        self._add_trim(replace(mesh, colors=mesh.colors * _RUG_BRIGHTNESS).placed(at, (0, facing, 0)), "floor")
 
     def cover(self, mesh, wall, along, height):
         """Sticks something flat on a wall, whose light and shadows it shares."""
@@ -78,7 +81,18 @@ class Room:
         """Cuts a window into an outer wall. The curtains, of that colour, end at the height `hem`."""
         self._openings.append(shell.Opening(wall, along, width, sill, top))
         scenery = len(self._openings)
-        self.dress(openings.window(width, sill, top, curtains, hem, scenery), *self.by(wall, along))
+        window = openings.window(width, sill, top, curtains, hem, scenery)
+        # The sun stands on one side of a room: that of its first window.
+        self._sunny_wall = self._sunny_wall or wall
+        if wall == self._sunny_wall:
+            window.add(openings.sunbeam(width, sill, top))
+        self.dress(window, *self.by(wall, along))
+
+    def beams(self, *places, color=palette.WOOD):
+        """Spans the ceiling from south to north at those x."""
+        south, north = self.plan.z
+        for x in places:
+            self.dress(board((0.26, 0.2, north - south), color, step=0.7), (x, CEILING - 0.07, (south + north) / 2))
 
     def point(self, name, at, facing=0):
         """Marks a place for a scene file."""

@@ -10,7 +10,7 @@ from house.plan import COUNTER, TABLE
 from kit import maths
 from kit import palette as p
 from kit.mesh import merge
-from kit.node import Node
+from kit.node import GLOSSY, Node
 from kit.shapes import ball, card_outline, cylinder, heart_outline, lathe, puff, sheet, slab, star, torus, tube
 
 DEPTH = 1.0
@@ -34,10 +34,12 @@ def sink(color=p.BLUE, width=1.4):
              (0.86, 0.44, 0.1, bottom, middle), (0.02, 0.02, 0.005, bottom - 0.005, middle)]
     basin = sheet([[(x, y, z - along) for x, along in card_outline(across, deep, radius)]
                    for across, deep, radius, y, z in rings], p.SNOW, closed=True)
-    basin = basin.painted(p.SKY, 0.6 * (basin.positions[:, 1] < COUNTER - 0.1) * (basin.positions[:, 1] > 1))
+    basin = basin.painted(p.SKY, 0.85 * (basin.positions[:, 1] < COUNTER - 0.1) * (basin.positions[:, 1] > 1))
     doors = drawer(width / 2 - 0.06, 0.72, color, (width / 4 - 0.01, 0.56, 0.44), (-0.2,)).paired()
     parts = [_carcass(width, 0.97), doors, basin, cylinder(0.06, 0.012, p.GREY, (0, bottom, 0.15), sides=10)]
     node = add_basin_colliders(Node("Sink", merge(parts)), (width, DEPTH), (1.0, 0.58), bottom, COUNTER, middle)
+    # The basin lies in its own shade, where white would bake to grey.
+    node.add(Light("BasinLight", at=(0, COUNTER + 0.45, 0.35), watts=1.3, color=(0.85, 0.93, 1)))
     return node.add(_tap()).point("SinkStand", (0, 0, 1.0), TOWARDS_UNIT).point("Drain", (0, bottom, 0.15))
 
 
@@ -105,7 +107,7 @@ def fridge(color=p.BUTTER):
 def kitchen_table():
     """With two stools tucked in, inside its collider."""
     top = slab(card_outline(2.2, 1.3, 0.3, 4), 0.08, p.WOOD, (0, TABLE - 0.045, 0), FACE_FRONT, 0.025)
-    runner = board((2.0, 0.012, 0.7), p.WHITE, (0, TABLE - 0.006, 0), radius=0.005, step=0.7)
+    runner = board((2.0, 0.012, 0.7), p.BLUSH, (0, TABLE - 0.006, 0), radius=0.005, step=0.7)
     stool = disc(0.27, 0.1, p.CORAL, (0, 0.55, 0), 14) + legs(0.13, 0.13, 0.56, radius=0.035, splay=0.06)
     parts = [top, runner, board((1.8, 0.12, 0.9), p.WHITE, (0, TABLE - 0.14, 0), step=0.9),
              legs(0.85, 0.42, TABLE - 0.1, p.WHITE, 0.07),
@@ -125,7 +127,7 @@ def utensils():
 
 
 def _worktop_light(width):
-    return Light("WorktopLight", at=(0, -0.03, 0.35), turn=(90, 0, 0), watts=1.6 * width, color=(1, 0.85, 0.65),
+    return Light("WorktopLight", at=(0, -0.03, 0.35), turn=(90, 0, 0), watts=2.6 * width, color=(1, 0.85, 0.65),
                  size=(width, 0.2))
 
 
@@ -145,12 +147,11 @@ def _fronts(width, color):
 
 def _tap():
     spout = (0, 0.5, 0.51)
-    neck = [(0, 0, 0), (0, 0.25, 0)] + [(0, y, z) for z,
-                                        y in maths.arc((0.255, 0.18), 180, 0, 8, (0.255, 0.54))] + [spout]
-    parts = [tube(neck, 0.042, p.STEEL, 8), cylinder(0.055, 0.06, p.GREY, spout, sides=10),
-             cylinder(0.08, 0.08, p.STEEL, sides=10)]
+    bend = [(0, y, z) for z, y in maths.arc((0.255, 0.18), 180, 0, 10, (0.255, 0.54))]
+    parts = [tube([(0, 0, 0), (0, 0.25, 0), *bend, spout], 0.042, p.GOLD, 10), cylinder(0.055, 0.06, p.WHITE, spout),
+             cylinder(0.08, 0.08, p.GOLD, sides=12)]
     for x, color in ((0.22, p.CORAL), (-0.22, p.DENIM)):
-        parts += [cylinder(0.04, 0.12, p.STEEL, (x, 0, 0), sides=8),
+        parts += [cylinder(0.04, 0.12, p.GOLD, (x, 0, 0), sides=8),
                   ball((0.08, 0.05, 0.08), color, (x, 0.15, 0), sides=10)]
-    tap = Node("Tap", merge(parts), at=(0, COUNTER, -0.36)).box_collider((0.62, 0.78, 0.24), (0, 0.39, 0))
+    tap = Node("Tap", merge(parts), GLOSSY, at=(0, COUNTER, -0.36)).box_collider((0.62, 0.78, 0.24), (0, 0.39, 0))
     return tap.box_collider((0.2, 0.2, 0.48), (0, 0.68, 0.34)).point("Spout", spout)

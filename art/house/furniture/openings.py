@@ -12,7 +12,9 @@ from kit.mesh import merge
 from kit.node import UNLIT, Node
 from kit.shapes import ball, sheet, torus
 
-_DAYLIGHT = 8  # watts per square metre of window
+_DAYLIGHT = 6  # watts per square metre of window
+_SUNSHINE = 7  # watts per square metre of beam
+_SUN_TURN = (33, 14, 0)
 _VIEW_DEPTH = 1.3  # how far the painted garden bulges out behind the wall
 _VIEW_STEPS = 20
 
@@ -41,6 +43,14 @@ def window(width, sill, top, curtains, hem, scenery):
                      color=(0.92, 0.96, 1), size=(width, height))
     view = Node("View", _garden(width / 2 + 0.4, sill, top, scenery), UNLIT)
     return Node("Window", merge(frame, _curtains(width / 2 + 0.42, top + 0.22, hem, curtains))).add(view, daylight)
+
+
+def sunbeam(width, sill, top):
+    """Shines through a window, and makes a warm pool on the floor."""
+    size = (width + 0.6, top - sill + 0.4)
+    at = (0, (top + sill) / 2, 0) - maths.rotation(_SUN_TURN).apply((0, 0, 1.2))
+    return Light("Sunbeam", at=at, turn=_SUN_TURN, watts=_SUNSHINE * size[0] * size[1], color=(1, 0.85, 0.55), size=size,
+                 spread=2.5)
 
 
 def _curtains(edge, top, hem, color):

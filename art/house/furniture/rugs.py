@@ -15,18 +15,18 @@ def round_rug(radius, color, motif=None):
     """Rings with a scalloped border and dots."""
     angle = np.linspace(0, 2 * np.pi, 120, endpoint=False)
     scallops = circle_outline(1, len(angle)) * (0.89 + 0.035 * np.abs(np.cos(angle * 12)))[:, None]
-    pale = p.blend(color, p.WHITE, 0.45)
+    pale = p.blend(color, p.WHITE, 0.25)
     rings = [(circle_outline(1, 48), color), (scallops, p.WHITE), (circle_outline(0.8, 48), pale),
-             (circle_outline(0.62, 40), p.WHITE), (circle_outline(0.58, 40), p.blend(color, p.CREAM, 0.8))]
+             (circle_outline(0.62, 40), p.WHITE), (circle_outline(0.58, 40), p.blend(color, p.WHITE, 0.55))]
     dots = [layer for at in circle_outline(0.71, 20) for layer in motifs.dot(p.WHITE, at, 0.026, 8)]
     middle = motifs.moved(motif or [], size=0.34)
-    return _laid(rings, dots + middle).placed(scale=(radius, 1, radius))
+    return _laid(rings + middle, dots).placed(scale=(radius, 1, radius))
 
 
 def long_rug(width, length, color, motif, spacing=0.7):
     """A bordered rectangle strewn with a motif."""
     borders = [(card_outline(width - 2 * inset, length - 2 * inset, 0.22 - inset * 0.7), shade)
-               for inset, shade in ((0, color), (0.12, p.WHITE), (0.18, p.blend(color, p.WHITE, 0.35)))]
+               for inset, shade in ((0, color), (0.12, p.WHITE), (0.18, p.blend(color, p.WHITE, 0.15)))]
     columns, rows = (max(1, round((side - 0.5) / spacing)) for side in (width, length))
     places = [(((column + 0.5) / columns - 0.5) * (width - 0.5), ((row + 0.5) / rows - 0.5) * (length - 0.5))
               for column, row in np.ndindex(columns, rows)]

@@ -42,4 +42,5 @@ def bathroom():
     room.dress(living.basket(), (6.72, 0, -5.65))
     room.hang(dressing.picture(washing.fish(p.CORAL), 0.85, 0.65), "west", -6.1, 2.4)
     room.hang(dressing.picture(motifs.flower(p.PINK), 0.55, 0.65, frame=p.WHITE), "south", 7.4, 2.4)
+    room.beams(7.6, 10.0, color=p.MINT)
     return room.build()

@@ -26,6 +26,7 @@ def challenge():
     _nappy_toss(room)
     _party(room)
     room.point("Start", (THROW_LINE - 0.6, 0, 0.4), 60)
+    room.beams(-4.5, -1.5, 1.5, 4.5)
     return room.build()
 
 

@@ -36,6 +36,7 @@ def dining_room():
     room.dress(dining.dresser(), *room.by("west", 2.9, 0.37))
     room.dress(dressing.floor_lamp(), (12.3, 0, 4.0))
     room.dress(dressing.plant(), (12.3, 0, -1.45))
+    room.beams(8.0, 11.2)
     return room.build()
 
 

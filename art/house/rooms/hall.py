@@ -40,6 +40,7 @@ def hall():
     room.rug(rugs.long_rug(2.0, 3.6, p.BLUE, motifs.flower(p.WHITE)), (3.2, 0, -8.4))
     room.dress(dressing.ceiling_lamp(0.6), (3, 0, -9))
     _dog(room)
+    room.beams(1.5, 4.5)
     return room.build()
 
 

@@ -18,6 +18,7 @@ def living_room():
     _kitchen(room)
     _sitting_area(room)
     _doorways(room)
+    room.beams(-4.4, -1.5, 1.5, 4.4)
     room.point("Start", (-0.9, 0, -1.3))
     room.point("FanSpot", (0, CEILING, 0))
     return room.build()
@@ -29,7 +30,7 @@ def _nursery(room):
     room.put(nursery.nappy_bin(), *room.by("north", -0.7, 0.52))
     room.put(nursery.high_chair(), (-0.6, 0, 1.5), 180)
     room.window("north", -2.7, p.BLUSH, width=2.0, sill=1.7, top=3.2, hem=1.4)
-    room.rug(rugs.round_rug(1.75, p.PINK, motifs.star(p.BUTTER)), (-2.9, 0, 1.7), 180)
+    room.rug(rugs.round_rug(1.75, p.PINK, motifs.star(p.YELLOW)), (-2.9, 0, 1.7), 180)
     room.dress(dressing.floor_lamp(), (-4.45, 0, 4.6))
     room.hang(dressing.picture(motifs.rainbow(), 0.95, 0.75), "west", 4.3, 2.35)
     room.hang(dressing.picture(motifs.bear(), 0.6, 0.7, p.BUTTER, p.WHITE), "north", -5.3, 2.45)
@@ -46,6 +47,7 @@ def _kitchen(room):
     room.dress(kitchen.fridge(), *room.by("east", 1.17, 0.52))
     room.dress(kitchen.kitchen_table(), (2.2, 0, 0.5))
 
+    room.rug(rugs.long_rug(3.4, 2.5, p.TEAL, motifs.flower(p.WHITE), 0.6), (2.2, 0, 0.5))
     room.window("north", 2.2, p.BUTTER, width=1.6, sill=1.85, top=3.2, hem=2.0)
     room.hang(kitchen.hood(), "north", 4.4, 2.7)
     room.hang(kitchen.wall_cupboard(3.0), "east", 3.45, 2.55)
@@ -76,6 +78,9 @@ def _sitting_area(room):
     room.hang(dressing.picture(motifs.cottage(), 1.0, 0.85, p.SKY), "south", -1.4, 2.5)
     room.hang(dressing.picture(motifs.heart(p.CORAL), 0.55, 0.65, frame=p.WHITE), "south", -2.4, 2.35)
     room.hang(dressing.picture(motifs.flower(p.PINK), 0.55, 0.65, frame=p.WHITE), "south", -0.4, 2.35)
+
+    room.hang(dressing.bunting(3.2), "south", -1.4, 3.55)
+    room.rug(rugs.round_rug(1.45, p.CORAL), (1.9, 0, -3.4))
 
     room.put(living.desk(), *room.by("south", 1.8, 1.6))
     room.put(living.desk_chair(), *room.by("south", 1.8, 0.72))

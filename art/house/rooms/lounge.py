@@ -36,4 +36,5 @@ def lounge():
     room.dress(living.window_seat(p.YELLOW, p.CORAL), *room.by("west", -9.0, 0.45))
     room.hang(dressing.picture(motifs.tree(), 0.7, 0.9, p.BUTTER, p.WHITE), "west", -6.9, 2.45)
     room.rug(rugs.round_rug(1.35, p.TEAL, motifs.flower(p.WHITE)), (-3.05, 0, -8.8))
+    room.beams(-5.1, -1.9)
     return room.build()

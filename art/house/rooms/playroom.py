@@ -40,4 +40,5 @@ def playroom():
     on_rug = [(-10.2, 0, -3.8), (-10.0, 0, -5.3), (-8.6, 0, -5.6)]
     for number, at in enumerate(on_shelf + on_rug, 1):
         room.point(f"ToySpot{number}", at, plan.FACING["west"])
+    room.beams(-10.8, -7.8, color=p.BLUE)
     return room.build()

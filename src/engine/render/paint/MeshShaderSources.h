@@ -143,8 +143,8 @@ uniform mediump sampler3D dirtNoise;
 uniform highp sampler2DShadow shadowMap;
 out vec4 pixel;
 
-const vec3 kThinDirt = vec3(0.7, 0.54, 0.34);
-const vec3 kThickDirt = vec3(0.48, 0.32, 0.19);
+const vec3 kThinDirt = vec3(0.84, 0.68, 0.46);
+const vec3 kThickDirt = vec3(0.62, 0.43, 0.26);
 const vec3 kShadowTint = vec3(0.16, 0.19, 0.19);
 
 #ifdef SHADOWS
@@ -163,8 +163,8 @@ void main() {
 #ifdef DIRT
     // Blotches grow out from the peaks of the noise, with a stain round a darker crust.
     vec2 noise = texture(dirtNoise, dirt.xyz).rg;
-    float thickness = noise.r + (noise.g - 0.5) * 0.32 - mix(0.8, 0.55, dirt.w);
-    float cover = (smoothstep(0.0, 0.04, thickness) * 0.5 + smoothstep(-0.25, 0.15, thickness) * 0.45) *
+    float thickness = noise.r + (noise.g - 0.5) * 0.32 - mix(0.8, 0.6, dirt.w);
+    float cover = (smoothstep(0.0, 0.04, thickness) * 0.5 + smoothstep(-0.15, 0.15, thickness) * 0.45) *
                   min(dirt.w * 4.0, 1.0);
     vec3 mud = mix(kThinDirt, kThickDirt, smoothstep(0.0, 0.2, thickness)) * dirtLight;
     color = mix(color, vec4(mud, 1.0), cover);
