@@ -5,9 +5,8 @@ import math
 from kit.palette import (BLUE, BUTTER, COCOA, CORAL, FOREST, LEAF, LILAC, LIME, MINT, NAVY, ORANGE, PINK, SKY, SNOW,
                          TEAL, WALNUT, WHITE, YELLOW)
 
-from .drawing import (both_sides, darker, fading, flat, glow, inside, layers, lettering, lighter, placed, richer, shine,
-                      solid, sticker)
-from .effects import sun_rays
+from .drawing import (both_sides, darker, fading, flat, glow, layers, lettering, lighter, placed, richer, shine, solid,
+                      sticker)
 from .motifs import figures, furniture, household, nursery, tokens
 from .shapes import around, box, disc, hoop, oval, spoke, star_shape, tube
 from .sprite import Sprite, square
@@ -75,12 +74,6 @@ def backdrop():
     ), 1600, 900, scale=5)
 
 
-def app_icon():
-    tile = box(2, 2, 96, 96, 22)
-    scene = fading(tile, MINT, TEAL) + placed(sun_rays(), scale=1.5) + placed(sticker(figures.baby()), 50, 50, 0.86)
-    return inside(scene, tile)
-
-
 def candle(phase):
     """The studio's mascot, a striped candle in a bubble, at a point of its wobble from 0 to 1."""
     sway = math.sin(phase * 2 * math.pi)
@@ -107,7 +100,6 @@ def burst():
 def sprites():
     yield "branding/title", title()
     yield "branding/loading-backdrop", backdrop()
-    yield "branding/app-icon", square(app_icon(), 256)
     for frame in range(STUDIO_FRAMES):
         yield f"branding/studio-{frame + 1}", square(candle(frame / STUDIO_FRAMES), STUDIO_SIZE)
     yield "branding/studio-burst", square(burst(), STUDIO_SIZE)

@@ -2,10 +2,8 @@
 
 from kit.palette import COCOA, RED, SKIN, SNOW
 
-from .drawing import blurred, darker, fading, flat, glow, layers, masked, placed, shine
-from .motifs.household import flame
-from .motifs.tokens import HEART
-from .shapes import around, blob, box, disc, hoop, star_shape, through, tube, twinkle
+from .drawing import blurred, darker, fading, flat, glow, masked
+from .shapes import around, blob, box, disc, through, tube
 from .sprite import Sprite, square
 from .symbols import NOTES
 
@@ -21,18 +19,8 @@ def particles():
         "glow": soft_dot,
         "puff": blurred(flat(SNOW, *lobes), 5.5),
         "drop": flat(SNOW, blob("M50 8Q78 46 77 64A27 27 0 0 1 23 64Q22 46 50 8")),
-        "spark": placed(soft_dot, scale=0.7) + flat(SNOW, twinkle(50, 50, 44)),
-        "star": flat(SNOW, star_shape(50, 53, 46)),
-        "confetti": flat(SNOW, box(14, 29, 72, 42, 6)),
-        "streamer": flat(SNOW, tube("M14 78Q14 46 36 56T58 44T86 22", 13)),
-        "note": flat(SNOW, disc(38, 74, 17), tube("M51 74V12Q56 30 74 34Q80 42 75 52", 8)),
         "notes": flat(SNOW, *NOTES),
         "crumb": flat(SNOW, blob("M26 34L56 20L80 44L68 76L30 72", 14)),
-        "flame": blurred(flat(SNOW, blob("M52 8Q54 30 70 48Q88 88 50 90Q14 88 28 52Q46 32 52 8")), 3.5),
-        "flame-colored": placed(flame(), scale=0.94),
-        "bubble": layers(glow(disc(50, 50, 45), SNOW, (0.5, 0.08), (1, 0.55)), flat(SNOW, hoop(50, 50, 44, 4)),
-                         shine(tube("M24 44Q28 28 44 24", 8), opacity=1)),
-        "heart": flat(SNOW, HEART),
     }
 
 

@@ -104,7 +104,7 @@ def signs():
     return {"crystal": tokens.crystal(), "key": tokens.key(), "lock": tokens.padlock(),
             "lock-open": tokens.open_padlock(), "shop": tokens.shopping_bag(), "challenges": tokens.trophy(),
             "video": video(), "house": furniture.house(), "door": furniture.door(), "stopwatch": tokens.stopwatch(),
-            "star": tokens.star(), "star-empty": tokens.star(STEEL), "heart": tokens.heart(), "alert": alert(),
+            "star": tokens.star(), "star-empty": tokens.star(STEEL), "alert": alert(),
             "flag-english": english_flag(), "flag-russian": russian_flag()}
 
 

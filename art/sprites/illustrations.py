@@ -1,9 +1,9 @@
 """The pictures of the lessons' greetings and of the end of a day."""
 
-from kit.palette import BLUSH, BUTTER, LAVENDER, PEACH, SEAFOAM, SKY, SNOW
+from kit.palette import BLUSH, BUTTER, LAVENDER, SEAFOAM, SKY, SNOW
 
 from .drawing import darker, flat, inside, layers, lighter, placed, sticker
-from .motifs import faces, figures, furniture, household, nursery, tokens
+from .motifs import faces, figures, furniture, household, tokens
 from .shapes import disc, oval
 from .sprite import icon, square
 
@@ -25,33 +25,16 @@ def greeting(color, portrait, left, right):
     ), GREETING_SIZE)
 
 
-def baby_waving(face):
-    return placed(figures.sitting_baby(face, "M34 60L18 52"), 50, 54)
-
-
 def greetings():
-    smiling, laughing = baby_waving(faces.smiling()), baby_waving(faces.laughing())
-    mother, serene = figures.mother_bust(faces.smiling()), figures.mother_bust(faces.serene())
-    worried = figures.mother_bust(faces.sad())
+    mother = figures.mother_bust(faces.smiling())
     dog, sleepy_dog = figures.dog_bust(figures.dog()), figures.dog_bust(figures.sleeping_dog())
     return {
-        "first-launch": (BUTTER, mother, furniture.house(), figures.baby()),
-        "second-launch": (LAVENDER, laughing, tokens.shopping_bag(), tokens.crystal()),
-        "day-1": (SEAFOAM, smiling, nursery.pacifier(), nursery.moon()),
-        "day-2": (BLUSH, baby_waving(faces.sad()), nursery.nappy(), nursery.powder()),
-        "day-3": (BUTTER, smiling, nursery.bottle(), household.milk_pot()),
-        "day-4": (SEAFOAM, mother, household.donut(), household.cake()),
-        "day-6": (SKY, worried, household.toilet(), tokens.stopwatch()),
         "day-8": (SEAFOAM, mother, household.soap(), household.drop()),
-        "day-11": (LAVENDER, laughing, nursery.teddy_bear(), nursery.airplane()),
-        "day-13": (PEACH, serene, household.coffee(), tokens.bolt()),
         "day-21": (BUTTER, figures.fireplace_husband_bust(), furniture.fireplace(), household.log_fire()),
         "day-25": (SEAFOAM, figures.coffee_husband_bust(), household.kettle(), household.coffee()),
-        "day-31": (SKY, mother, household.vacuum_cleaner(), household.dirt()),
         "day-32": (SEAFOAM, dog, household.dog_bowl(), household.bone()),
         "day-35": (LAVENDER, sleepy_dog, household.dog_carpet(), household.vacuum_cleaner()),
         "day-41": (SKY, figures.chat_guest_bust(), household.chat(), furniture.chair()),
-        "day-44": (BLUSH, serene, household.telephone(), tokens.heart()),
         "day-48": (BLUSH, figures.dinner_guest_bust(), household.cake(), household.coffee()),
     }
 

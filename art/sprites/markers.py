@@ -1,11 +1,11 @@
-"""What floats over things in the house: the pin, its two-frame pictures, and the arrows at the screen's edge."""
+"""What floats over things in the house: the pin and its two-frame pictures."""
 
 from kit.palette import CORAL, SNOW, YELLOW
 
 from .drawing import SHADOW, darker, flat, layers, placed, solid
-from .motifs import furniture, hands, household, nursery
-from .shapes import blob, disc, hoop, spoke, tube
-from .sprite import Sprite, icon, square
+from .motifs import furniture, hands, household
+from .shapes import blob, disc, hoop, spoke
+from .sprite import Sprite, square
 
 FRAME_SIZE = 128  # pixels
 ROCKING = 6  # degrees to each side
@@ -54,17 +54,13 @@ def packs():
     yield "wash", (washing(1), washing(-1))
     rocking = {"food": household.donut, "kettle": household.kettle, "coffee": household.coffee,
                "toilet": household.toilet, "fire": household.log_fire, "cake": household.cake, "chair": furniture.chair,
-               "dog-food": household.dog_bowl, "vacuum": household.vacuum_cleaner, "telephone": household.telephone,
-               "cot": nursery.cot}
+               "dog-food": household.dog_bowl, "vacuum": household.vacuum_cleaner}
     for name, motif in rocking.items():
         yield name, [placed(motif(), scale=0.94, turn=turn) for turn in (-ROCKING, ROCKING)]
 
 
 def sprites():
     yield "markers/pin", pin()
-    yield "markers/arrow", icon(solid(YELLOW, blob("M12 38H48V16L90 50L48 84V62H12", 10)), FRAME_SIZE)
-    corners = (placed(solid(YELLOW, tube("M8 32V20Q8 8 20 8H32", 8)), turn=turn) for turn in range(0, 360, 90))
-    yield "markers/box", icon(layers(*corners), FRAME_SIZE)
     for name, frames in packs():
         for number, frame in enumerate(frames, 1):
             yield f"markers/{name}-{number}", square(placed(frame, scale=0.94), FRAME_SIZE)

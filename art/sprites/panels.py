@@ -7,13 +7,11 @@ from .drawing import SHADOW, blurred, darker, fading, flat, inside, layers, ligh
 from .motifs.tokens import GREEN
 from .shapes import blob, box, disc, hoop, oval, tube
 from .sprite import Sprite
-from .symbols import symbol
+from .symbols import READY_BUTTONS, symbol
 
 # Deeper than the house's pastels, so that white words read on them.
 ACCENTS = {"green": GREEN, "blue": richer(BLUE, 1.9), "pink": CORAL, "orange": richer(ORANGE, 1.45),
            "purple": richer(LILAC, 1.8), "grey": GREY}
-READY_BUTTONS = {"close": "pink", "pause": "purple", "settings": "blue", "plus": "green", "minus": "pink",
-                 "arrow-left": "orange", "arrow-right": "orange"}
 
 
 def stretching(drawing, size, border):
@@ -104,12 +102,6 @@ def wish_bubble():
     return Sprite(bubble(disc(140, 116, 106), blob("M52 166L14 242L96 204", 4)), 256, 256)
 
 
-def speech_tail():
-    """Laid over the lower edge of the speech bubble; its top hides the outline there."""
-    drawing = flat(LILAC, blob("M6 8H58L32 38", 10)) + flat(SNOW, blob("M1 0H63L32 37", 1))
-    return Sprite(drawing, 64, 48)
-
-
 def switch(color, knob_x):
     track = box(4, 6, 168, 84, 42)
     return Sprite(layers(
@@ -134,8 +126,6 @@ def plain_shapes():
     yield "ui/white", Sprite(flat(SNOW, box(0, 0, 8, 8, 0)), 8, 8)
     yield "ui/circle", Sprite(flat(SNOW, disc(128, 128, 127)), 256, 256)
     yield "ui/ring", Sprite(flat(SNOW, hoop(128, 128, 113, 28)), 256, 256)
-    yield "ui/rounded", stretching(flat(SNOW, box(0, 0, 96, 96, 32)), 96, 34)
-    yield "ui/rounded-small", stretching(flat(SNOW, box(0, 0, 32, 32, 12)), 32, 13)
     yield "ui/outline", stretching(flat(SNOW, tube(box(4, 4, 88, 88, 26).path, 7)), 96, 34)
     yield "ui/pill", pill(SNOW, 1)
 
@@ -148,21 +138,21 @@ def sprites():
     yield "ui/pill-dark", pill(SHADOW, 0.62)
     yield "ui/slot", tile(SNOW, SAND)
     for name, color, rim in (("blue", SKY, BLUE), ("purple", LAVENDER, LILAC), ("yellow", BUTTER, YELLOW),
-                             ("green", lighter(MINT), MINT), ("pink", lighter(PINK, 0.55), PINK)):
+                             ("green", lighter(MINT), MINT)):
         yield f"ui/tile-{name}", tile(color, rim)
     frame = box(6, 6, 84, 84, 24).path
     yield "ui/frame", stretching(flat(darker(GOLD), tube(frame, 11)) + flat(YELLOW, tube(frame, 7)), 96, 36)
 
     for name, color in ACCENTS.items():
         yield f"ui/button-{name}", wide_button(color)
-        yield f"ui/round-{name}", round_button(color)
+        if name not in ("grey", "green"):
+            yield f"ui/round-{name}", round_button(color)
         if name != "grey":
             yield f"ui/ribbon-{name}", ribbon(color)
     for name, accent in READY_BUTTONS.items():
         yield f"buttons/{name}", round_button(ACCENTS[accent], symbol(name))
 
     yield "ui/speech", stretching(bubble(box(8, 8, 112, 112, 34)), 128, 44)
-    yield "ui/speech-tail", speech_tail()
     yield "ui/wish-bubble", wish_bubble()
     yield "ui/switch-on", switch(GREEN, 130)
     yield "ui/switch-off", switch(STEEL, 46)

@@ -31,7 +31,6 @@ SHAPES = {
     "arrow-right": (tube("M37 19L68 50L37 81", 18),),
     "arrow-down": (tube("M19 36L50 67L81 36", 18),),
     "link": (tube("M42 22H28Q17 22 17 33V72Q17 83 28 83H67Q78 83 78 72V58M46 54L82 18M62 16H84V38", 10),),
-    "video": (box(6, 27, 60, 48, 12), blob("M74 45L91 34V68L74 57", 6)),
     "music": NOTES,
     "sound": (blob("M13 39H27L47 21V79L27 61H13", 8), tube("M63 36Q73 50 63 64M75 23Q97 50 75 77", 8)),
     "vibration": (tube(box(33, 14, 34, 72, 7).path, 8), disc(50, 74, 4),
@@ -41,6 +40,10 @@ SHAPES = {
     "ads": (blob("M14 40H36L70 19V77L36 58H14", 9), tube("M28 60L34 82", 12), tube("M85 40Q91 48 85 56", 7)),
     "language": (hoop(50, 50, 37, 7), tube("M50 13C26 32 26 68 50 87C74 68 74 32 50 13M17 38H83M17 62H83", 6)),
 }
+
+# These come on a round button of that colour, and not by themselves.
+READY_BUTTONS = {"close": "pink", "pause": "purple", "settings": "blue", "plus": "green", "minus": "pink",
+                 "arrow-left": "orange", "arrow-right": "orange"}
 
 
 def symbol(name):
@@ -52,7 +55,7 @@ def mark(color, face):
 
 
 def sprites():
-    for name in SHAPES:
+    for name in sorted(SHAPES.keys() - READY_BUTTONS.keys()):
         yield f"symbols/{name}", square(symbol(name), SYMBOL_SIZE)
 
     marks = {

@@ -1,7 +1,7 @@
 """Food, drink and the tools of housework."""
 
-from kit.palette import (BLUE, BUTTER, COCOA, CORAL, DENIM, GREY, LEAF, LILAC, MINT, OAK, ORANGE, PINK, RED, SAND, SKY,
-                         SLATE, SNOW, STEEL, TEAL, WALNUT, WHITE, WOOD, YELLOW)
+from kit.palette import (BLUE, BUTTER, CORAL, DENIM, GREY, LEAF, LILAC, MINT, OAK, ORANGE, PINK, RED, SAND, SKY, SLATE,
+                         SNOW, STEEL, TEAL, WALNUT, WHITE, WOOD, YELLOW)
 
 from ..drawing import both_sides, darker, flat, inked, layers, lighter, placed, richer, shine, solid
 from ..shapes import around, blob, box, disc, hoop, oval, spoke, tube
@@ -153,26 +153,6 @@ def vacuum_cleaner():
     )
 
 
-def dirt():
-    return layers(
-        solid(OAK, oval(48, 62, 32, 18), oval(26, 52, 16, 11), oval(68, 48, 18, 13), oval(70, 74, 18, 9)),
-        solid(OAK, oval(14, 80, 7, 5), oval(40, 28, 7, 5), oval(88, 30, 5, 4)),
-        flat(WALNUT, oval(40, 62, 7, 4), oval(64, 54, 5, 3), oval(62, 70, 4, 2.5)),
-    )
-
-
-def telephone():
-    holes = (disc(*around(50, 65, 11, angle), 2.6) for angle in range(100, 400, 42))
-    return layers(
-        solid(CORAL, blob("M36 38H64Q84 54 86 86H14Q16 54 36 38", 6)),
-        solid(CORAL, tube("M16 30Q50 12 84 30", 13), oval(17, 37, 12, 9), oval(83, 37, 12, 9)),
-        inked(WHITE, disc(50, 65, 17)),
-        flat(SLATE, *holes),
-        flat(YELLOW, disc(50, 65, 4.5)),
-        shine(tube("M26 23Q36 19 46 19", 3)),
-    )
-
-
 def rubbish_bin():
     ribs = flat(darker(MINT, 0.15), tube("M36 50L38 82M50 50V82M64 50L62 82", 4))
     return layers(
@@ -199,7 +179,3 @@ def broom():
         solid(LILAC, box(34, 55, 32, 11, 5)),
     )
     return placed(upright, 52, 48, turn=32)
-
-
-def coffee_bean():
-    return placed(solid(WALNUT, oval(50, 50, 28, 40)) + flat(COCOA, tube("M52 12Q38 36 50 50T48 88", 6)), turn=30)

@@ -1,7 +1,7 @@
 """What the baby wishes for."""
 
 from kit.palette import (BLUE, BUTTER, COCOA, CORAL, DENIM, INK, LILAC, MINT, OAK, ORANGE, PINK, SAND, SKY, SLATE, SNOW,
-                         WHITE, WOOD, YELLOW)
+                         WHITE, YELLOW)
 
 from ..drawing import both_sides, darker, flat, inked, layers, placed, shine, solid
 from ..shapes import blob, box, disc, hoop, oval, star_shape, tube
@@ -52,17 +52,6 @@ def moon():
         flat(COCOA, tube("M16 55q5 6 11 1", 2.5), tube("M31 74q6 4 11 0", 2.5)),
         flat(CORAL, oval(21, 68, 5, 3.5), opacity=0.6),
         snore(),
-    )
-
-
-def cot():
-    bars = (tube(f"M{x} 42V74", 3.5) for x in (26, 38, 50, 62, 74))
-    return layers(
-        solid(YELLOW, oval(29, 58, 13, 8)),
-        solid(BLUE, box(14, 60, 72, 15, 6)),
-        inked(WHITE, *bars),
-        solid(WOOD, tube("M12 41H88", 7), tube("M12 77H88", 7)),
-        both_sides(solid(WHITE, tube("M11 28V88", 8)) + solid(WOOD, disc(11, 24, 6.5))),
     )
 
 
@@ -149,12 +138,3 @@ def stacking_rings():
 
 def block(color):
     return solid(color, box(12, 12, 76, 76, 16)) + flat(WHITE, star_shape(50, 51, 25))
-
-
-def powder():
-    return layers(
-        solid(WHITE, box(26, 28, 48, 66, 12), pattern=flat(PINK, box(20, 46, 60, 30, 0))),
-        flat(WHITE, star_shape(50, 61, 10)),
-        solid(LILAC, box(30, 12, 40, 18, 7)),
-        flat(darker(LILAC), disc(41, 19, 2), disc(50, 19, 2), disc(59, 19, 2)),
-    )

@@ -6,7 +6,7 @@
 
 #include "desktop/simulation/Simulation.h"
 #include "engine/animation/StateMachine.h"
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/audio/Decoder.h"
 #include "engine/data/Scenes.h"
 #include "engine/data/Templates.h"
@@ -30,7 +30,7 @@ void DecodeModel(const std::string& name) {
 }
 
 void DecodeSound(const std::string& name) {
-    const AudioClip clip = AudioClip::Load(name);
+    const SoundClip clip = SoundClip::Load(name);
     Decoder decoder(clip);
     std::array<std::int16_t, kSamplesAtOnce> samples{};
     size_t total = 0;

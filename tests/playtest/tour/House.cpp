@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -66,10 +67,13 @@ void ShowRooms(Pilot& pilot) {
 void ShowItems(Pilot& pilot) {
     ArriveBefore(pilot, kDayOfAllRooms);
     std::set<std::string> shown;
-    for (const Ref<Item>& item : FindAll<Item>()) {
+    // From the last to the first, as the last of a pile lies on top.
+    std::vector<Ref<Item>> items = FindAll<Item>();
+    std::ranges::reverse(items);
+    for (const Ref<Item>& item : items) {
         // Food is eaten as she takes it, and the baby has a stop of its own.
         const bool isHeld = item && !item->Get<Food>() && !item->Get<Baby>();
-        if (!isHeld || shown.contains(item->Object().name) || !IsInView(*item)) {
+        if (!isHeld || shown.contains(item->Object().name) || !IsAvailable(*item)) {
             continue;
         }
         shown.insert(item->Object().name);

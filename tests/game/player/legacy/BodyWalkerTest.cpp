@@ -17,7 +17,7 @@ TEST(BodyWalker, WalksRunsJumpsAndLands) {
           components:
             CapsuleMover: {radius: 0.3, height: 1.8, center: [0, 0.9, 0]}
             SoundSource:
-            FPSWBController: {footstepSounds: [sounds/footstep-1.ogg], landSound: sounds/landing.ogg}
+            FPSWBController: {footstepSounds: [sounds/switch.ogg], landSound: sounds/splat.ogg}
             AxisController: {axisName: Vertical, keys: [W, S], range: [-1, 1], sens: 100, grav: 10}
         - components: {Canvas: }
           children: [{name: Jump, components: {Rect: {size: 200}, UIButton: {btnName: Jump}}}])");
