@@ -6,8 +6,8 @@
 
 #include "desktop/simulation/Simulation.h"
 #include "engine/animation/StateMachine.h"
-#include "engine/audio/SoundClip.h"
 #include "engine/audio/Decoder.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/data/Scenes.h"
 #include "engine/data/Templates.h"
 #include "engine/render/Sprite.h"

@@ -22,7 +22,7 @@ private:
     struct Sighting {
         std::string text;
         Vec3 place{0};
-        int looks = 0;  ///< Since its text changed.
+        int looks = 0;       ///< Since its text changed.
         int stillLooks = 0;  ///< Since it moved, too.
     };
 

@@ -26,7 +26,7 @@ struct Interruption {};
 struct Manner {
     float dawdle = 0;        ///< Seconds for which she stands still before every action.
     std::string shotFolder;  ///< Nothing is drawn without one.
-    int quality = 0;  ///< 1 plays on a device that is good enough for multisampling and shadows.
+    int quality = 0;         ///< 1 plays on a device that is good enough for multisampling and shadows.
     bool verbose = false;    ///< Tells every action on the standard error.
 };
 

@@ -28,20 +28,13 @@ constexpr float kInterestHeight = 1.2F;  ///< Metres.
 constexpr float kGlanceDown = -10;       ///< Degrees.
 
 const std::array kVistas{
-    Vista{"nursery", {-1.8F, 0.2F}, {-4, 4.5F}},
-    Vista{"kitchen", {0.4F, 1.6F}, {4.5F, 4}},
-    Vista{"living room", {4.3F, -0.8F}, {-2, -3}},
-    Vista{"living room from the sofa", {-3.5F, -3}, {2, 2}},
-    Vista{"playroom", {-6.9F, -3.4F}, {-11, -5.5F}},
-    Vista{"playroom from the tent", {-10, -6}, {-8, -2}},
-    Vista{"lounge", {-3.8F, -6.6F}, {-2.6F, -11}},
-    Vista{"lounge from the fire", {-3.6F, -9.8F}, {-2, -5.5F}},
-    Vista{"hall", {3.4F, -6.9F}, {3, -12}},
-    Vista{"hall from the front door", {4, -11.6F}, {2, -6}},
-    Vista{"bathroom", {8.3F, -3.9F}, {11, -5.6F}},
-    Vista{"bathroom from the corner", {7.6F, -6.3F}, {10, -3}},
-    Vista{"dining room", {7.3F, -0.5F}, {10.5F, 2}},
-    Vista{"dining room from the window", {11.5F, 3.2F}, {8, -1}},
+    Vista{"nursery", {-1.8F, 0.2F}, {-4, 4.5F}},     Vista{"kitchen", {0.4F, 1.6F}, {4.5F, 4}},
+    Vista{"living room", {4.3F, -0.8F}, {-2, -3}},   Vista{"living room from the sofa", {-3.5F, -3}, {2, 2}},
+    Vista{"playroom", {-6.9F, -3.4F}, {-11, -5.5F}}, Vista{"playroom from the tent", {-10, -6}, {-8, -2}},
+    Vista{"lounge", {-3.8F, -6.6F}, {-2.6F, -11}},   Vista{"lounge from the fire", {-3.6F, -9.8F}, {-2, -5.5F}},
+    Vista{"hall", {3.4F, -6.9F}, {3, -12}},          Vista{"hall from the front door", {4, -11.6F}, {2, -6}},
+    Vista{"bathroom", {8.3F, -3.9F}, {11, -5.6F}},   Vista{"bathroom from the corner", {7.6F, -6.3F}, {10, -3}},
+    Vista{"dining room", {7.3F, -0.5F}, {10.5F, 2}}, Vista{"dining room from the window", {11.5F, 3.2F}, {8, -1}},
 };
 
 void ShowHeld(Pilot& pilot) {

@@ -77,7 +77,8 @@ void ShowLockedDoors(Pilot& pilot) {
         const SceneObject& object = handle->Object();
         if (object.Path().find(object.name + "Door/") != std::string::npos) {
             Use(pilot, "try the door of", *handle);
-            pilot.Expect([] { return FindButton("BtnCloseLocked").has_value(); }, 1, "the door to say why it is locked");
+            pilot.Expect([] { return FindButton("BtnCloseLocked").has_value(); }, 1,
+                         "the door to say why it is locked");
             DismissPanels(pilot);
         }
     }

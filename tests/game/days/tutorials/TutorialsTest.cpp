@@ -131,7 +131,7 @@ TEST_F(Tutorials, ATurnOfTheViewArrivesAndBlocksHerMeanwhile) {
     run.Drag({150, 150}, {150, 300}, 0.3F);
     EXPECT_LT(glm::distance(Hands().GetTransform().Position(), place), 0.01F);
     run.StepSeconds(2);
-    EXPECT_GT(Angle(before, Forward()), 177);
+    EXPECT_GT(Angle(Flattened(before), Flattened(Forward())), 177);
     ExpectViewIsHers();
 }
 
