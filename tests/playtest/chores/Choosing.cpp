@@ -14,7 +14,11 @@ int ActionsToUncover(const Component& thing) {
     if (IsInView(thing.Object())) {
         return 0;
     }
-    const Ref<Item> cover = Sight(thing.Object()).Cover();
+    const Sight sight(thing.Object());
+    if (sight.CoveringBasin()) {
+        return 1;
+    }
+    const Ref<Item> cover = sight.Cover();
     return cover && IsInView(cover->Object()) ? kTakeAndPutDown : kUnfit;
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/skills/Handling.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -9,6 +10,8 @@
 #include "engine/scene/World.h"
 #include "game/household/baby/Baby.h"
 #include "game/household/baby/BabyChair.h"
+#include "game/household/objects/Washbasin.h"
+#include "game/player/abilities/AbilityInterfaceSearcher.h"
 #include "game/player/interfaces/SitPoint.h"
 #include "game/player/interfaces/Switcher.h"
 #include "playtest/skills/Buttons.h"
@@ -44,6 +47,7 @@ constexpr float kButtonPatience = 1;
 constexpr float kSearchTime = 2 * Time::kPhysicsStep;
 
 constexpr float kAtRest = 0.15F;  ///< Metres per second.
+constexpr float kStepAside = 0.4F;  ///< Metres.
 constexpr int kMostAims = 4;
 constexpr int kFramesToTakeEffect = 4;  ///< From a button, over the virtual input, to her hands.
 
@@ -68,10 +72,12 @@ void WatchUntilAtRest(Pilot& pilot, Ref<const SceneObject> target) {
     }
 }
 
-bool WalkIntoView(Pilot& pilot, const Sight& sight) {
+/// She keeps away from the places where she has tried in vain.
+bool WalkIntoView(Pilot& pilot, const Sight& sight, const std::vector<Vec3>& tried) {
     for (const Range& range : kActingRanges) {
         const auto hasView = [&](Vec3 place) {
-            return range.Holds(place, sight.Middle()) && sight.IsPlainFrom(EyeAt(place));
+            const auto isNear = [place](Vec3 other) { return glm::length(Flattened(place - other)) < kStepAside; };
+            return range.Holds(place, sight.Middle()) && std::ranges::none_of(tried, isNear) && sight.IsPlainFrom(EyeAt(place));
         };
         if (WalkTo(pilot, hasView, sight.Middle())) {
             return true;
@@ -80,12 +86,16 @@ bool WalkIntoView(Pilot& pilot, const Sight& sight) {
     return false;
 }
 
-/// Moves what hides the object, such as the vacuum cleaner that she has set down over it, and has her start afresh.
+/// Does away with what hides the object, an item over it or running water, and has her start afresh.
 [[noreturn]] void GiveUpHidden(Pilot& pilot, const SceneObject& hidden) {
     constexpr float kAside = 120;  ///< Degrees.
     const Sight sight(hidden);
     const Vec3 at = sight.Middle();
     const std::string what = fmt::format("{} (x {:.1f}, y {:.1f}, z {:.1f})", hidden.Path(), at.x, at.y, at.z);
+    if (const Ref<Washbasin> basin = sight.CoveringBasin()) {
+        Use(pilot, "switch off", *basin->Object().GetInChildren<Switcher>());
+        pilot.Fail(what + " was under the running tap");
+    }
     const Ref<Item> cover = sight.Cover();
     if (!cover && hidden.Get<Item>() && CloseDoorBefore(pilot, at)) {
         pilot.Fail(what + " was behind a door");
@@ -115,9 +125,9 @@ void AimAt(Pilot& pilot, const SceneObject& target) {
         }
         return *kept;
     };
-    for (int aims = 0; aims < kMostAims; ++aims) {
+    for (std::vector<Vec3> tried; std::ssize(tried) < kMostAims; tried.push_back(mother::Feet())) {
         WatchUntilAtRest(pilot, checked());
-        if (!WalkIntoView(pilot, Sight(checked()))) {
+        if (!WalkIntoView(pilot, Sight(checked()), tried)) {
             GiveUpHidden(pilot, checked());
         }
         LookAt(pilot, Sight(checked()).BestPointFrom(mother::Eye()));
@@ -126,7 +136,9 @@ void AimAt(Pilot& pilot, const SceneObject& target) {
             return;
         }
     }
-    pilot.Fail(fmt::format("she looks at {}, but it is not offered", checked().Path()));
+    const std::vector<Ref<AbilityInterface>>& found = AbilityInterfaceSearcher::Existing()->foundInterfaces;
+    pilot.Fail(fmt::format("she looks at {}, but is offered {}", checked().Path(),
+                           found.empty() || !found.front() ? "nothing" : found.front()->Object().Path()));
 }
 
 void Act(Pilot& pilot) {

@@ -6,6 +6,8 @@
 #include "engine/physics/Casts.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Volume.h"
+#include "game/household/objects/Washbasin.h"
+#include "game/household/objects/Water.h"
 #include "game/player/abilities/AbilityInterfaceSearcher.h"
 #include "game/player/interfaces/AbilityInterface.h"
 #include "playtest/skills/FloorMap.h"
@@ -85,7 +87,7 @@ std::optional<Vec3> Sight::PointSeenFrom(Vec3 eye, float margin, float sway) con
         const Vec3 right = facing * kRight;
         const Vec3 up = facing * kUp;
         const auto finds = [&](Vec3 miss) { return Finds(eye + miss * sway, point + miss * margin); };
-        if (std::ranges::all_of(std::array{up, -up, right, -right}, finds)) {
+        if (std::ranges::all_of(std::array{Vec3(0), up, -up, right, -right}, finds)) {
             return point;
         }
     }
@@ -107,6 +109,12 @@ Ref<Item> Sight::Cover() const {
         }
     }
     return nullptr;
+}
+
+Ref<Washbasin> Sight::CoveringBasin() const {
+    const Ref<Collider> seen = FirstSeen(middle + kUp * mother::Eye().y, middle);
+    const bool isUnderWater = seen && !LeadsTo(*seen, *target) && seen->Object().GetInParents<Water>();
+    return isUnderWater ? seen->Object().GetInParents<Washbasin>() : nullptr;
 }
 
 bool IsInView(const SceneObject& target) {

@@ -7,7 +7,8 @@
 
 namespace qh {
 class Item;
-}
+class Washbasin;
+}  // namespace qh
 
 namespace qh::playtest {
 
@@ -27,6 +28,8 @@ public:
     Vec3 Middle() const { return middle; }
     /// The item that lies over it or stands before it, or none.
     Ref<Item> Cover() const;
+    /// The basin whose running water hides it, or none.
+    Ref<Washbasin> CoveringBasin() const;
 
 private:
     /// The most central point that she finds even when she misses it by `margin` and her eye is `sway` metres off.
