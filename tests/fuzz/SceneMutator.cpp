@@ -14,7 +14,7 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 namespace qh {
 namespace {
 
-constexpr std::array kNumbers{"0", "-1", "1", "2", "1e-30", "-1e-9", "99999", "1e9", "-1e9", "3e38", "2147483647"};
+constexpr std::array kNumbers{"0", "-1", "1", "2", "1e-30", "-1e-9", "999", "1e6", "-1e6", "3e38", "2147483647"};
 constexpr std::array kOthers{"~", "true", "false", ".", "..", "[]", "{}", "[~]", "[., .]", "[{}]", "''", "[[0, 0]]"};
 constexpr std::string_view kNumberCharacters = "0123456789.-e";
 

@@ -34,9 +34,14 @@ void Animated::CatchUp() {
 }
 
 void Animated::Pass(const AnimationClip& clip, double from, double to) {
-    const int firstRound = clip.loop ? std::max(static_cast<int>(from) - 1, 0) : 0;
-    const int lastRound = clip.loop ? static_cast<int>(to) : 0;
-    for (int round = firstRound; round <= lastRound; ++round) {
+    // However fast a clip runs, a frame raises the events of its last few rounds only.
+    constexpr int kMostRounds = 16;
+    const double lastRound = clip.loop ? std::floor(to) : 0;
+    for (int back = kMostRounds - 1; back >= 0; --back) {
+        const double round = lastRound - back;
+        if (round < 0 || round + 1 < from) {
+            continue;
+        }
         for (const ClipEvent& event : clip.events) {
             const double at = round + static_cast<double>(event.time / clip.length);
             if (from <= at && at < to) {

@@ -60,6 +60,9 @@ private:
 
 namespace {
 
+/// Nothing in a game is larger, and products of such numbers still fit a float.
+constexpr double kLargestNumber = 1e6;
+
 template <class Number>
 bool ParseNumber(std::string_view text, Number& number) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -104,8 +107,11 @@ int DataNode::AsInt() const {
 
 float DataNode::AsFloat() const {
     double number = 0;
-    if (!ParseNumber(text, number) || !std::isfinite(static_cast<float>(number))) {
+    if (!ParseNumber(text, number) || std::isnan(number)) {
         Fail("expected a number");
+    }
+    if (std::abs(number) > kLargestNumber) {
+        Fail("expected a number of at most a million");
     }
     return static_cast<float>(number);
 }

@@ -71,6 +71,7 @@ TEST_F(SceneData, BrokenContentNamesFileLineAndNearestName) {
         {"components: {Lamb: }", R"(test:2: unknown component "Lamb"; the nearest is "Lamp")"},
         {"components: {Lamp: {powr: 1}}", R"(test:2: unknown field "powr"; the nearest is "power")"},
         {"components: {Lamp: {power: much}}", "test:2: expected a whole number"},
+        {"position: [0, 3e38, 0]", "test:2: expected a number of at most a million"},
         {"components: {Lamp: {bulb: Dusk}}", R"(test:2: unknown object "Dusk"; the nearest is "Desk")"},
         {"components: {Lamp: {onSwitch: [{target: ., call: Lamp.Bost}]}}", R"(the nearest is "Boost")"},
         {"components: {Lamp: {onSwitch: [{target: ., call: Lamp.Boost}]}}", "needs a int"},

@@ -11,12 +11,21 @@ constexpr float kSlack = 0.1F;  ///< Metres that a moving shape may stray before
 constexpr int kArrivalsPerRebuild = 100;
 constexpr int kLeavesPairedByHand = 8;
 constexpr float kAlmostZero = 1e-12F;
+constexpr float kFarthest = 1e9F;  ///< Metres.
+
+/// Bullet's tree crashes when it compares boxes that are infinite or not a number.
+btVector3 Bounded(Vec3 corner) {
+    for (int axis = 0; axis < 3; ++axis) {
+        corner[axis] = std::fmin(std::fmax(corner[axis], -kFarthest), kFarthest);
+    }
+    return ToBullet(corner);
+}
 
 }  // namespace
 
 void ShapeTree::Update(Shape& shape) {
     const Bounds bounds = shape.volume.Bounds();
-    btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(bounds.low), ToBullet(bounds.high));
+    btDbvtVolume box = btDbvtVolume::FromMM(Bounded(bounds.low), Bounded(bounds.high));
     if (shape.leaf == nullptr) {
         shape.leaf = tree.insert(box, &shape);
         ++arrivals;

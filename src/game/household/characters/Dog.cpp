@@ -90,6 +90,9 @@ void Dog::Fine(float /*time*/) {
 }
 
 void Dog::Play(const Asset<AnimationClip>& clip) const {
+    if (!clip) {
+        return;
+    }
     Log::Error("Play {}", clip->name);
     anim->Add(clip);
     anim->CrossFade(clip->name, kCrossFade);

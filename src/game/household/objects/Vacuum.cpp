@@ -27,7 +27,7 @@ void Vacuum::Describe(Description<Vacuum>& vacuum) {
 void Vacuum::Taked() {
     Play(start, /*looping=*/true);
     Groups::Instance().SetGroupState(GroupNames::kThrowButton, false);
-    CallLater("Loop", glm::max(0.0F, start->length - kLoopOverlap));
+    CallLater("Loop", start ? glm::max(0.0F, start->length - kLoopOverlap) : 0);
 }
 
 void Vacuum::Released() {

@@ -1,5 +1,7 @@
 #include "game/interface/hud/Pulsation.h"
 
+#include <cmath>
+
 #include "engine/data/Description.h"
 #include "engine/scene/Time.h"
 
@@ -14,8 +16,8 @@ void Pulsation::Describe(Description<Pulsation>& described) {
 void Pulsation::Frame() {
     GetTransform().SetLocalScale(Vec3(pulsation.At(timer)));
     timer += speed * Time::Delta();
-    while (timer > 1) {
-        timer -= 1;
+    if (timer > 1) {
+        timer = std::fmod(timer, 1.0F);
     }
 }
 
