@@ -4,7 +4,7 @@ from kit.palette import CORAL, SNOW, YELLOW
 
 from .drawing import SHADOW, darker, flat, layers, placed, solid
 from .motifs import furniture, hands, household
-from .shapes import blob, disc, hoop, spoke
+from .shapes import blob, disc, hoop, spoke, star_shape
 from .sprite import Sprite, square
 
 FRAME_SIZE = 128  # pixels
@@ -12,10 +12,11 @@ ROCKING = 6  # degrees to each side
 
 
 def pin():
+    """Its star shows when a marker has no picture."""
     outline = (disc(96, 94, 82), blob("M58 164L96 222L134 164", 10))
     drawing = layers(flat(SHADOW, *outline, swell=9, opacity=0.15), flat(SNOW, *outline, swell=6),
                      flat(darker(YELLOW, 0.15), *outline, swell=2), flat(YELLOW, *outline),
-                     flat(SNOW, disc(96, 94, 72)))
+                     flat(SNOW, disc(96, 94, 72)), flat(YELLOW, star_shape(96, 95, 26)))
     return Sprite(drawing, 192, 240)
 
 
