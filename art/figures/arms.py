@@ -88,7 +88,7 @@ def sculpt_hand():
 
 
 def make_skin(hand):
-    skin = cast(hand, 2350, softness=0.0022)
+    skin = cast(hand, 1750, softness=0.0022)
     # The wrist turns much further than a finger does, so its bend is spread more widely.
     along = (skin.positions - WRIST) @ FOREARM
     near_wrist = (along < 0.012)[:, None]
@@ -123,7 +123,7 @@ def make_sleeve():
     groove = np.cos(np.arctan2(cuff.positions[:, 2], cuff.positions[:, 0]) * rib_count) < 0
     cuff = cuff.warped(lambda points: points * (1 - np.outer(groove, (0.05, 0, 0.05))))
     cuff = cuff.painted(palette.LILAC, groove * 0.8).placed(WRIST, maths.upright_to(FOREARM))
-    return merge(cast(sleeve, 620, palette.LILAC, softness=0.02), following(cuff, sleeve))
+    return merge(cast(sleeve, 460, palette.LILAC, softness=0.02), following(cuff, sleeve))
 
 
 def curl_fingers(pose, side, grip):

@@ -105,10 +105,10 @@ def nappy_shape(depth):
     outline = maths.rounded(half + [(-x, y) for x, y in half[::-1]], 1, closed=True)
     frill = maths.rounded([(0.07, -0.135, 0), (0.095, -0.04, 0), (0.18, 0.012, 0)], 1)
     return merge(
-        puff(outline, depth, c.SNOW, rings=3),
-        box((0.37, 0.055, depth * 0.72), c.BLUE, (0, 0.125, 0), radius=0.025),
-        tube(frill, 0.016, c.BLUE, sides=6).paired(),
-        slab(card_outline(0.085, 0.045, 0.018, 2), 0.02, c.YELLOW, (0.125, 0.065, depth * 0.36), (0, 20, 0),
+        puff(outline, depth, c.SNOW, rings=2),
+        box((0.37, 0.055, depth * 0.72), c.BLUE, (0, 0.125, 0), radius=0.02, detail=0),
+        tube(frill, 0.016, c.BLUE, sides=4).paired(),
+        slab(card_outline(0.085, 0.045, 0.018, 1), 0.02, c.YELLOW, (0.125, 0.065, depth * 0.36), (0, 20, 0),
              0.005).paired(),
     )
 

@@ -38,15 +38,17 @@ def pouch(size, color, seam_color):
         points[:, 2] *= 1 - 0.85 * maths.smoothstep(0.62 * height, height, points[:, 1])
         return points
 
-    bag = box(size, color, (0, height / 2, 0), radius=depth * 0.25, step=height / 4).warped(pinch)
+    bag = box(size, color, (0, height / 2, 0), radius=depth * 0.25, step=height / 3).warped(pinch)
     return bag + box((width * 1.02, height * 0.11, depth * 0.24), seam_color, (0, height * 0.98, 0), detail=0)
 
 
 @model("items/coffee-bag")
 def coffee_bag():
-    groove = tube([(-0.004, -0.032, 0.008), (0.005, -0.01, 0.014), (-0.005, 0.01, 0.014), (0.004, 0.032, 0.008)],
-                  0.0035, c.SAND, sides=4, capped=False)
-    bean = merge(ball((0.027, 0.038, 0.014), c.COCOA, sides=8), groove).placed(turn=(0, 0, -30))
+    """A dozen of them stand in the kitchen, so the bean is only printed."""
+    groove = tube([(-0.004, -0.032, 0.002), (0.005, -0.01, 0.002), (-0.005, 0.01, 0.002), (0.004, 0.032, 0.002)],
+                  0.0035, c.SAND, sides=3, capped=False)
+    oval = dot(0.038, c.COCOA, steps=12).placed((0, 0, 0.002), scale=(0.7, 1, 1))
+    bean = merge(oval, groove).placed(turn=(0, 0, -30))
     label = merge(dot(0.058, c.CREAM, steps=14), bean).placed((0, 0.095, 0.0465))
     return thing("CoffeeBag", pouch((0.17, 0.24, 0.09), c.WALNUT, c.GOLD), around(label, 2))
 
