@@ -9,7 +9,7 @@
 
 namespace qh {
 
-const DrawList& FrameBuilder::Build(const Camera& camera, Vec2 screenSize) {
+const DrawList& FrameBuilder::Build(const Camera& camera, Vec2 screenSize, Culling culling) {
     list.Clear();
     plan.rooms.clear();
     plan.openings.clear();
@@ -23,7 +23,11 @@ const DrawList& FrameBuilder::Build(const Camera& camera, Vec2 screenSize) {
     for (const Visual* visual : visuals) {
         visual->Prepare(*this);
     }
-    visibility.Look(list.view, plan);
+    if (culling == Culling::On) {
+        visibility.Look(list.view, plan);
+    } else {
+        visibility.LookEverywhere();
+    }
     for (Visual* visual : visuals) {
         Guarded(*visual, [&] { visual->Draw(*this); });
     }

@@ -12,11 +12,13 @@ class Outline;
 class SceneObject;
 class Visual;
 
+enum class Culling { On, Off };
+
 /// Asks the scene's visuals what a camera sees of them. It needs no graphics device.
 class FrameBuilder {
 public:
     /// The list is good until the scene changes.
-    const DrawList& Build(const Camera& camera, Vec2 screenSize);
+    const DrawList& Build(const Camera& camera, Vec2 screenSize, Culling culling = Culling::On);
 
     /// For `Visual::Prepare`.
     FloorPlan& Plan() { return plan; }

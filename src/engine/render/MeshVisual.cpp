@@ -1,5 +1,10 @@
 #include "engine/render/MeshVisual.h"
 
+#include <algorithm>
+#include <span>
+
+#include <glm/matrix.hpp>
+
 #include "engine/data/Description.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Outline.h"
@@ -7,14 +12,34 @@
 namespace qh {
 namespace {
 
+/// Appends the triangles that face `eye`, which is in the mesh's space. A software rasteriser would shade the corners
+/// of the others, on one core, before it found that out.
+void AppendFacing(const MeshPatch& patch, std::span<const std::uint32_t> indices, Vec4 eye,
+                  std::vector<std::uint32_t>& seen) {
+    std::size_t end = seen.size();
+    seen.resize(end + indices.size());
+    for (std::size_t triangle = 0; triangle < patch.planes.size(); ++triangle) {
+        std::copy_n(&indices[triangle * 3], 3, &seen[end]);
+        end += glm::dot(patch.planes[triangle], eye) > 0 ? 3 : 0;
+    }
+    seen.resize(end);
+}
+
 /// Gathers the triangles of the patches that are seen, so that they still take one draw call. False when none is.
 bool PickPatches(FrameBuilder& frame, MeshDraw& draw) {
     std::vector<std::uint32_t>& seen = frame.List().seenIndices;
+    const Vec4 eye = glm::inverse(draw.toWorld) * Vec4(frame.List().view.eye, 1);
+    const bool showsBacks = draw.material->twoSided || draw.outlineWidth > 0;
     draw.firstSeenIndex = seen.size();
     for (const MeshPatch& patch : draw.part->patches) {
-        if (frame.Sees(patch.bounds.Moved(draw.toWorld), draw.bounds)) {
-            const auto indices = std::span(draw.mesh->indices).subspan(patch.firstIndex, patch.indexCount);
+        if (!frame.Sees(patch.bounds.Moved(draw.toWorld), draw.bounds)) {
+            continue;
+        }
+        const auto indices = std::span(draw.mesh->indices).subspan(patch.firstIndex, patch.indexCount);
+        if (showsBacks) {
             seen.insert(seen.end(), indices.begin(), indices.end());
+        } else {
+            AppendFacing(patch, indices, eye, seen);
         }
     }
     draw.seenIndexCount = seen.size() - draw.firstSeenIndex;

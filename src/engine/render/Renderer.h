@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "engine/math/Math.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/RunLocal.h"
 
 namespace qh {
 
+class Camera;
 class FrameBuilder;
 class Overlay;
 class ScenePainter;
@@ -31,7 +33,10 @@ public:
     void Draw(int width, int height, Overlay* overlay = nullptr);
 
 private:
+    void Rehearse(const Camera& camera);
+
     int quality = 0;
+    Ref<Camera> lastCamera;
     std::unique_ptr<FrameBuilder> builder;
     std::unique_ptr<ScenePainter> painter;
 };

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <thread>
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
+#include "engine/services/CurlLibrary.h"
 #include "engine/services/Device.h"
 
 namespace qh {
@@ -15,16 +15,17 @@ namespace {
 constexpr long kMaxRedirects = 5;
 constexpr float kMillisecondsPerSecond = 1000;
 
-std::string Escaped(CURL* curl, const std::string& text) {
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(curl, text.data(), static_cast<int>(text.size())), curl_free);
+std::string Escaped(CURL* handle, const std::string& text) {
+    const CurlLibrary& curl = *CurlLibrary::Get();
+    const std::unique_ptr<char, decltype(curl.release)> escaped(
+        curl.escape(handle, text.data(), static_cast<int>(text.size())), curl.release);
     return escaped ? escaped.get() : "";
 }
 
-std::string FormBody(CURL* curl, const HttpRequest& request) {
+std::string FormBody(CURL* handle, const HttpRequest& request) {
     std::string body;
     for (const auto& [name, value] : request.form) {
-        body += fmt::format("{}{}={}", body.empty() ? "" : "&", Escaped(curl, name), Escaped(curl, value));
+        body += fmt::format("{}{}={}", body.empty() ? "" : "&", Escaped(handle, name), Escaped(handle, value));
     }
     return body;
 }
@@ -63,37 +64,39 @@ private:
     void Run() {
         if (!IsWebAddress(request.url)) {
             error = "Not an http or https address";
-        } else if (const CURLcode result = Perform(); result != CURLE_OK && error.empty()) {
-            error = curl_easy_strerror(result);
+        } else if (const CurlLibrary* curl = CurlLibrary::Get(); curl == nullptr) {
+            error = "libcurl cannot be loaded";
+        } else if (const CURLcode result = Perform(*curl); result != CURLE_OK && error.empty()) {
+            error = curl->describe(result);
         }
         finished = true;
     }
 
-    CURLcode Perform() {
-        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
-        CURL* curl = handle.get();
-        if (curl == nullptr) {
+    CURLcode Perform(const CurlLibrary& curl) {
+        const std::unique_ptr<CURL, decltype(curl.close)> owner(curl.open(), curl.close);
+        CURL* handle = owner.get();
+        if (handle == nullptr) {
             return CURLE_FAILED_INIT;
         }
-        curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * kMillisecondsPerSecond));
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Job::OnData);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Job::OnProgress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl.set(handle, CURLOPT_URL, request.url.c_str());
+        curl.set(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.set(handle, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
+        curl.set(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.set(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl.set(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl.set(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl.set(handle, CURLOPT_FAILONERROR, 1L);
+        curl.set(handle, CURLOPT_NOSIGNAL, 1L);
+        curl.set(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * kMillisecondsPerSecond));
+        curl.set(handle, CURLOPT_WRITEFUNCTION, &Job::OnData);
+        curl.set(handle, CURLOPT_WRITEDATA, this);
+        curl.set(handle, CURLOPT_XFERINFOFUNCTION, &Job::OnProgress);
+        curl.set(handle, CURLOPT_XFERINFODATA, this);
+        curl.set(handle, CURLOPT_NOPROGRESS, 0L);
         if (!request.form.empty()) {
-            curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, FormBody(curl, request).c_str());
+            curl.set(handle, CURLOPT_COPYPOSTFIELDS, FormBody(handle, request).c_str());
         }
-        return curl_easy_perform(curl);
+        return curl.perform(handle);
     }
 
     static std::size_t OnData(char* data, std::size_t /*one*/, std::size_t size, void* self) {
@@ -130,8 +133,6 @@ HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
 
 std::shared_ptr<const HttpTransfer> HttpClient::Send(HttpRequest request) {
-    // Setting the library up takes milliseconds, and most runs never send anything.
-    [[maybe_unused]] static const CURLcode setUp = curl_global_init(CURL_GLOBAL_DEFAULT);
     return jobs.emplace_back(std::make_unique<Job>(std::move(request)))->Transfer();
 }
 

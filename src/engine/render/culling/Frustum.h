@@ -12,6 +12,7 @@ public:
     /// The whole screen, in the -1..1 of clip space. A window's depth does not matter.
     static constexpr Bounds kWholeScreen{Vec3(-1), Vec3(1)};
 
+    /// Touches every box.
     Frustum() = default;
     explicit Frustum(const Mat4& worldToClip, const Bounds& window = kWholeScreen);
 

@@ -41,6 +41,11 @@ void Visibility::Look(const View& view, const FloorPlan& plan) {
     }
 }
 
+void Visibility::LookEverywhere() {
+    screen = Frustum();
+    rooms.clear();
+}
+
 bool Visibility::Sees(const Bounds& box, const Bounds& whole) const {
     if (!screen.Touches(box)) {
         return false;

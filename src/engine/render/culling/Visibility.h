@@ -24,6 +24,8 @@ struct FloorPlan {
 class Visibility {
 public:
     void Look(const View& view, const FloorPlan& plan);
+    /// Sees everything, until the next `Look`.
+    void LookEverywhere();
 
     /// What lies in no room, such as the outdoors, is only held against the edges of the screen.
     bool Sees(const Bounds& box) const { return Sees(box, box); }

@@ -31,6 +31,10 @@ Name Compile(GLenum stage, std::string_view defines, std::string_view source) {
 
 }  // namespace
 
+void ReleaseCompiler() {
+    glReleaseShaderCompiler();
+}
+
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
     : name(glCreateProgram(), glDeleteProgram) {
     const Name vertexShader = Compile(GL_VERTEX_SHADER, defines, vertexSource);
@@ -38,6 +42,9 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
     glAttachShader(name.Get(), vertexShader.Get());
     glAttachShader(name.Get(), fragmentShader.Get());
     glLinkProgram(name.Get());
+    // While they are attached, the driver keeps half a megabyte of each.
+    glDetachShader(name.Get(), vertexShader.Get());
+    glDetachShader(name.Get(), fragmentShader.Get());
 
     GLint linked = GL_FALSE;
     glGetProgramiv(name.Get(), GL_LINK_STATUS, &linked);

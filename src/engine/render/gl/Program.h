@@ -8,6 +8,9 @@
 
 namespace qh::gl {
 
+/// Lets the driver free its compiler's tables, some megabytes, which it makes again for the next program.
+void ReleaseCompiler();
+
 /// A linked pair of GLSL ES 3.00 shaders.
 class Program {
 public:

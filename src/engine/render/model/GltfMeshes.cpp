@@ -53,7 +53,9 @@ void AppendVertices(const tinygltf::Model& file, const tinygltf::Primitive& prim
         Fail("a mesh has no positions");
     }
     const std::size_t first = mesh.vertices.size();
-    for (const Vec4& position : ReadVectors(file, positions->second)) {
+    const std::vector<Vec4> places = ReadVectors(file, positions->second);
+    mesh.vertices.reserve(first + places.size());
+    for (const Vec4& position : places) {
         Vertex& vertex = mesh.vertices.emplace_back();
         vertex.position = MirroredVector(position);
         mesh.bounds.Include({vertex.position, vertex.position});

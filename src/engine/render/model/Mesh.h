@@ -28,6 +28,7 @@ struct MeshPatch {
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
     Bounds bounds;
+    std::vector<Vec4> planes;  ///< One to a triangle; its product with a point in front is positive.
 };
 
 /// The triangles of a mesh that share a material.
@@ -51,7 +52,8 @@ struct Mesh {
     /// The mesh of a model's node: "models/doll.glb#Body".
     static Mesh Load(const std::string& name);
 
-    std::vector<Vertex> vertices;
+    /// Nothing reads them but the graphics device, so they are given up once it has its copy.
+    mutable std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<MeshPart> parts;
     std::vector<MeshBone> bones;  ///< Empty unless the mesh is skinned.

@@ -27,6 +27,12 @@ std::vector<Triangle> TrianglesOf(const Mesh& mesh, const MeshPart& part) {
     return triangles;
 }
 
+Vec4 PlaneOf(const Triangle& triangle, const Mesh& mesh) {
+    const auto corner = [&](std::size_t index) { return mesh.vertices[triangle.corners.at(index)].position; };
+    const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+    return {normal, -glm::dot(normal, corner(0))};
+}
+
 int LongestAxis(Vec3 size) {
     if (size.x >= size.y && size.x >= size.z) {
         return 0;
@@ -41,11 +47,13 @@ void Cut(std::span<Triangle> triangles, std::size_t firstIndex, Mesh& mesh, Mesh
         bounds.Include(triangle.bounds);
     }
     if (triangles.size() <= kLargestPatch) {
-        part.patches.push_back({firstIndex, triangles.size() * 3, bounds});
+        MeshPatch& patch = part.patches.emplace_back(MeshPatch{firstIndex, triangles.size() * 3, bounds, {}});
+        patch.planes.reserve(triangles.size());
         std::ranges::sort(triangles, {}, &Triangle::place);
         std::uint32_t* next = &mesh.indices[firstIndex];
         for (const Triangle& triangle : triangles) {
             next = std::ranges::copy(triangle.corners, next).out;
+            patch.planes.push_back(PlaneOf(triangle, mesh));
         }
         return;
     }

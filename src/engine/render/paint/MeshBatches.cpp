@@ -28,7 +28,6 @@ ShaderFeatures SurfaceFeatures(const MeshDraw& draw, const Lighting& lighting, b
     const auto add = [&](ShaderFeature feature, bool needed) { features |= needed ? feature : 0; };
     add(kShadeLit, IsLit(material));
     add(kShadeSkin, material.shading == Shading::Skin);
-    add(kShadeGloss, IsLit(material) && material.gloss > 0);
     add(kShadeTexture, material.texture != nullptr);
     add(kShadeLightmap, material.shading == Shading::Lightmap && material.lightmap);
     add(kShadeDirt, draw.dirt > 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "engine/render/Image.h"
 #include "engine/render/paint/DirtNoise.h"
@@ -81,8 +82,10 @@ void MeshPainter::Paint(const DrawList& list, MeshPass pass) {
 
 MeshPainter::GpuMesh MeshPainter::Upload(const Mesh& mesh) {
     GpuMesh copy;
-    copy.vertices.Fill(mesh.vertices);
-    copy.indices.Fill(mesh.indices);
+    copy.vertices.Fill(std::exchange(mesh.vertices, {}));
+    if (std::ranges::any_of(mesh.parts, [](const MeshPart& part) { return part.patches.empty(); })) {
+        copy.indices.Fill(mesh.indices);
+    }
     copy.layout.Attach(copy.vertices, sizeof(Vertex),
                        {{0, 3, offsetof(Vertex, position)},
                         {1, 3, offsetof(Vertex, normal)},

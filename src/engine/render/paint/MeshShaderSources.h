@@ -104,7 +104,7 @@ void main() {
 #ifdef TEXTURE
     texturePlace = uv;
 #endif
-#ifdef GLOSS
+#ifdef LIT
     glossNormal = vec4(facing, finish.z);
     halfway = normalize(towardsSun.xyz + toEye * 1.5);
 #endif
@@ -185,7 +185,7 @@ void main() {
     float fade = 1.0 - smoothstep(0.4, 0.5, max(fromMiddle.x, fromMiddle.y));
     color.rgb *= 1.0 - kShadowTint * (shadow * 0.25 * fade);
 #endif
-#ifdef GLOSS
+#ifdef LIT
     // Close to a high power of the cosine, without the cost of one.
     float aim = max(dot(normalize(glossNormal.xyz), halfway) * 14.0 - 13.0, 0.0);
     color += aim * aim * aim * glossNormal.w * 0.55;

@@ -11,16 +11,15 @@ namespace qh {
 enum ShaderFeature : std::uint16_t {
     kShadeLit = 1U << 0U,
     kShadeSkin = 1U << 1U,
-    kShadeGloss = 1U << 2U,
-    kShadeTexture = 1U << 3U,
-    kShadeLightmap = 1U << 4U,
-    kShadeDirt = 1U << 5U,
-    kShadeBones = 1U << 6U,
-    kShadePointLights = 1U << 7U,
-    kShadeShadows = 1U << 8U,
-    kShadeAlpha = 1U << 9U,
-    kShadeOutline = 1U << 10U,
-    kShadeDepthOnly = 1U << 11U,
+    kShadeTexture = 1U << 2U,
+    kShadeLightmap = 1U << 3U,
+    kShadeDirt = 1U << 4U,
+    kShadeBones = 1U << 5U,
+    kShadePointLights = 1U << 6U,
+    kShadeShadows = 1U << 7U,
+    kShadeAlpha = 1U << 8U,
+    kShadeOutline = 1U << 9U,
+    kShadeDepthOnly = 1U << 10U,
 };
 
 using ShaderFeatures = unsigned;

@@ -4,15 +4,22 @@
 #include <cmath>
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/text/DistanceField.h"
 
 namespace qh {
 namespace {
 
-constexpr int kSide = 2048;             ///< Texels.
+constexpr glm::ivec2 kFirstSize{1024, 2048};  ///< Texels; enough for a small screen, at half the memory.
+constexpr glm::ivec2 kFullSize{2048, 2048};   ///< Texels.
+constexpr double kCrowdedSeconds = 20;        ///< Filling up twice within this time makes it grow.
 constexpr int kLargestShared = 800;     ///< Texels along either side.
 constexpr float kDensestTexels = 1.7F;  ///< To a pixel; bilinear filtering starts to sparkle near 2.
 constexpr int kMostHalvings = 4;
+
+gl::Texture BlankTexture(glm::ivec2 size) {
+    return {size.x, size.y, gl::PixelFormat::Rgba, nullptr};
+}
 
 Pixels Blank(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * Pixels::kChannels)};
@@ -54,7 +61,7 @@ Pixels WithGutter(const Pixels& pixels) {
 }  // namespace
 
 Atlas::Atlas(std::function<void()> beforeEmptying)
-    : flush(std::move(beforeEmptying)), texture(kSide, kSide, gl::PixelFormat::Rgba, nullptr), packer(kSide) {}
+    : flush(std::move(beforeEmptying)), size(kFirstSize), texture(BlankTexture(size)), packer(size) {}
 
 Patch Atlas::SpritePatch(const Asset<Sprite>& sprite, float texelsPerPixel) {
     int halvings = 0;
@@ -124,13 +131,19 @@ Patch Atlas::Add(const Pixels& pixels) {
     texture.Write(start.x, start.y, padded.width, padded.height, padded.bytes.data());
     const Vec2 topLeft = Vec2(start) + 1.0F;
     return {&texture,
-            {(topLeft + Vec2(0, pixels.height)) / Vec2(kSide), (topLeft + Vec2(pixels.width, 0)) / Vec2(kSide)}};
+            {(topLeft + Vec2(0, pixels.height)) / Vec2(size), (topLeft + Vec2(pixels.width, 0)) / Vec2(size)}};
 }
 
 void Atlas::Empty() {
     flush();
-    packer = ShelfPacker(kSide);
-    sprites.clear();
+    const bool crowded = emptiedAt && Time::RealNow() - *emptiedAt < kCrowdedSeconds;
+    if (crowded && size != kFullSize) {
+        size = kFullSize;
+        texture = BlankTexture(size);
+    }
+    emptiedAt = Time::RealNow();
+    packer = ShelfPacker(size);
+    std::erase_if(sprites, [](const auto& entry) { return !entry.second.ownTexture; });
     glyphs.clear();
     disc.reset();
 }

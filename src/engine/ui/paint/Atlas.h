@@ -56,6 +56,8 @@ private:
     void Empty();
 
     std::function<void()> flush;
+    glm::ivec2 size;
+    std::optional<double> emptiedAt;  ///< Real seconds.
     gl::Texture texture;
     ShelfPacker packer;
     std::map<std::pair<const Sprite*, int>, StoredSprite> sprites;

@@ -13,11 +13,11 @@ std::optional<glm::ivec2> ShelfPacker::Reserve(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
         const bool suits = candidate.height >= shelfHeight && 2 * candidate.height <= 3 * shelfHeight;
-        return suits && candidate.used + width <= side;
+        return suits && candidate.used + width <= size.x;
     });
     if (shelf == shelves.end()) {
         const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-        if (width > side || y + shelfHeight > side) {
+        if (width > size.x || y + shelfHeight > size.y) {
             return std::nullopt;
         }
         shelf = shelves.insert(shelves.end(), {y, shelfHeight, 0});

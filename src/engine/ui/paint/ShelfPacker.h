@@ -7,12 +7,12 @@
 
 namespace qh {
 
-/// Finds room for rectangles in a square by lining them up on shelves of similar height.
+/// Finds room for rectangles in a larger one by lining them up on shelves of similar height.
 class ShelfPacker {
 public:
-    explicit ShelfPacker(int squareSide) : side(squareSide) {}
+    explicit ShelfPacker(glm::ivec2 wholeSize) : size(wholeSize) {}
 
-    /// The rectangle's first pixel, or nothing when the square is full.
+    /// The rectangle's first pixel, or nothing when there is no room left.
     std::optional<glm::ivec2> Reserve(int width, int height);
 
 private:
@@ -22,7 +22,7 @@ private:
         int used = 0;
     };
 
-    int side;
+    glm::ivec2 size;
     std::vector<Shelf> shelves;
 };
 
