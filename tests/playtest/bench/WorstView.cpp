@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
+#include <iterator>
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Casts.h"
@@ -32,7 +32,7 @@ struct WeighedView {
     std::size_t drawCalls = 0;
 };
 
-/// Tells what a view takes without drawing it, which is fifty times as fast.
+/// Tells what a view takes without drawing it, which is far quicker.
 class Scales {
 public:
     WeighedView Weigh(const Viewpoint& viewpoint) {
@@ -52,12 +52,18 @@ private:
     MeshBatches batches;
 };
 
+/// Keeps the few heaviest views, the heaviest first.
+void Rank(const WeighedView& view, std::size_t WeighedView::*weight, std::vector<WeighedView>& ranking) {
+    ranking.insert(std::ranges::upper_bound(ranking, view.*weight, std::greater(), weight), view);
+    ranking.resize(std::min(ranking.size(), kViewsOfAKind));
+}
+
 bool CanStandAt(Vec3 feet) {
     const Ref<CapsuleCollider> own = mother::Hands().Get<CapsuleCollider>();
     const Volume capsule = own->WorldVolume().Shifted(feet - mother::Feet() + kUp * kFloorGap);
     std::vector<Ref<Collider>> inTheWay;
     FindOverlapping(capsule, inTheWay, {.hitsTriggers = false, .ignoredTree = own->Object()});
-    return std::ranges::all_of(inTheWay, [](const Ref<Collider>& each) { return !!each->AttachedBody(); });
+    return std::ranges::all_of(inTheWay, [](const Ref<Collider>& each) { return each->AttachedBody() != nullptr; });
 }
 
 std::vector<Vec3> PlacesToStand(float spacing) {
@@ -89,22 +95,21 @@ void OpenAllDoors(MeteredRun& run) {
 std::vector<Viewpoint> FindHeaviestViews(float spacing) {
     const Vec3 feetToEye = mother::Eye() - mother::Feet();
     Scales scales;
-    std::vector<WeighedView> views;
+    std::vector<WeighedView> byTriangles;
+    std::vector<WeighedView> byDrawCalls;
     for (const Vec3& place : PlacesToStand(spacing)) {
         for (int yaw = 0; yaw < kFullTurn; yaw += kYawStep) {
             for (const float pitch : kPitches) {
-                views.push_back(scales.Weigh({place + feetToEye, {pitch, yaw, 0}}));
+                const WeighedView view = scales.Weigh({place + feetToEye, {pitch, yaw, 0}});
+                Rank(view, &WeighedView::triangles, byTriangles);
+                Rank(view, &WeighedView::drawCalls, byDrawCalls);
             }
         }
     }
 
     std::vector<Viewpoint> heaviest;
-    for (const auto weight : {&WeighedView::triangles, &WeighedView::drawCalls}) {
-        std::ranges::sort(views, std::greater(), weight);
-        for (const WeighedView& view : std::span(views).first(std::min(kViewsOfAKind, views.size()))) {
-            heaviest.push_back(view.viewpoint);
-        }
-    }
+    std::ranges::transform(byTriangles, std::back_inserter(heaviest), &WeighedView::viewpoint);
+    std::ranges::transform(byDrawCalls, std::back_inserter(heaviest), &WeighedView::viewpoint);
     return heaviest;
 }
 

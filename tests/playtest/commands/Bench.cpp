@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -107,12 +108,12 @@ void MeasureReloads(MeteredRun& run, const Extent& extent, Figures& figures) {
         calmSeconds.push_back(run.TakeCost().seconds);
         resident.push_back(process::ResidentMiB());
     }
-    const int compared = std::min(kReloadsCompared, extent.reloads / 2);
-    const auto early = [compared](const auto& values) { return Median({values.begin(), values.begin() + compared}); };
-    const auto late = [compared](const auto& values) { return Median({values.end() - compared, values.end()}); };
+    // Other work on the machine only ever adds time, so the quickest seconds are compared.
+    const auto compared = static_cast<size_t>(std::min(kReloadsCompared, extent.reloads / 2));
+    const std::span calm(calmSeconds);
+    figures.ageing = std::ranges::min(calm.last(compared)) / std::ranges::min(calm.first(compared));
+    figures.growthMiB = resident.back() - resident.front();
     figures.reloadMs = Median(reloads) * kMilliseconds;
-    figures.growthMiB = late(resident) - early(resident);
-    figures.ageing = late(calmSeconds) / early(calmSeconds);
 }
 
 /// The world stands still meanwhile, with the day's interface on the screen.
@@ -152,6 +153,9 @@ void MeasureDrawing(const Options& options, const Extent& extent, Figures& figur
     Pilot pilot(run);
     run.framesPerPicture = extent.framesPerPicture;
     BeginBusiestDay(pilot);
+    // The day's first picture belongs to its load.
+    SecondsUpToAPicture(run);
+    run.framesPerPicture = extent.framesPerPicture;
     const Cost play = CostOfPlay(run, pilot);
     figures.frameMs = Median(play.drawnSeconds) * kMilliseconds;
     figures.longestFrameMs = std::ranges::max(play.drawnSeconds) * kMilliseconds;

@@ -31,7 +31,8 @@ ShaderFeatures SurfaceFeatures(const MeshDraw& draw, const Lighting& lighting, b
     add(kShadeTexture, material.texture != nullptr);
     add(kShadeLightmap, material.shading == Shading::Lightmap && material.lightmap);
     add(kShadeDirt, draw.dirt > 0);
-    add(kShadePointLights, takesLight && NearAPointLight(draw.bounds, lighting));
+    // What is lit moves, and must not need a new program when it comes near a light.
+    add(kShadePointLights, IsLit(material) || (takesLight && NearAPointLight(draw.bounds, lighting)));
     add(kShadeShadows, shadows && takesLight && !IsLit(material));
     add(kShadeAlpha, material.transparent);
     return features;

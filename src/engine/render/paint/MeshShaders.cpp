@@ -12,8 +12,8 @@ namespace qh {
 namespace {
 
 /// In the order of the bits of ShaderFeature.
-constexpr std::array kFeatureNames{"LIT",   "SKIN",            "TEXTURE", "LIGHTMAP", "DIRT",
-                                   "BONES", "POINT_LIGHTS", "SHADOWS", "ALPHA",   "OUTLINE",  "DEPTH_ONLY"};
+constexpr std::array kFeatureNames{"LIT",          "SKIN",    "TEXTURE", "LIGHTMAP", "DIRT",      "BONES",
+                                   "POINT_LIGHTS", "SHADOWS", "ALPHA",   "OUTLINE",  "DEPTH_ONLY"};
 
 std::string Defines(ShaderFeatures features) {
     std::string defines = fmt::format(

@@ -12,9 +12,9 @@ namespace {
 
 constexpr glm::ivec2 kFirstSize{1024, 2048};  ///< Texels; enough for a small screen, at half the memory.
 constexpr glm::ivec2 kFullSize{2048, 2048};   ///< Texels.
-constexpr double kCrowdedSeconds = 20;        ///< Filling up twice within this time makes it grow.
-constexpr int kLargestShared = 800;     ///< Texels along either side.
-constexpr float kDensestTexels = 1.7F;  ///< To a pixel; bilinear filtering starts to sparkle near 2.
+constexpr double kCrowdedSeconds = 5;         ///< Filling up twice within this time makes it grow.
+constexpr int kLargestShared = 800;           ///< Texels along either side.
+constexpr float kDensestTexels = 1.7F;        ///< To a pixel; bilinear filtering starts to sparkle near 2.
 constexpr int kMostHalvings = 4;
 
 gl::Texture BlankTexture(glm::ivec2 size) {
