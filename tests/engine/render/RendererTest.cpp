@@ -123,12 +123,16 @@ TEST_F(Rendering, SceneryIsCulledInPatchesAndLosesNothingOnScreen) {
     part.indexCount = fence->indices.size();
     part.material.shading = Shading::Baked;
     CutIntoPatches(*fence);
-    SceneObject::Create("Fence")->Add<MeshVisual>()->mesh = fence;
+    const Ref<SceneObject> object = SceneObject::Create("Fence");
+    object->Add<MeshVisual>()->mesh = fence;
 
     const std::vector<std::uint32_t>& seen = Frame().seenIndices;
     const auto onScreen = [&](std::uint32_t index) { return glm::abs(fence->vertices[index].position.x) < 10; };
     EXPECT_EQ(std::ranges::count_if(seen, onScreen), std::ranges::count_if(fence->indices, onScreen));
     EXPECT_LT(seen.size(), fence->indices.size() / 3);
+
+    object->GetTransform().SetPose({0, 0, 10}, Euler(0, 180, 0));
+    EXPECT_TRUE(Frame().seenIndices.empty()) << "seen from behind";
 }
 
 TEST_F(Rendering, ParticlesCatchUpWhenAFrameIsDrawn) {
