@@ -42,6 +42,8 @@ void AddFlags(CLI::App& app, Options& options) {
     app.add_option("--data-dir", options.dataFolder, "For the save and the logs (a temporary one)")->type_name("DIR");
     app.add_option("--shots", options.manner.shotFolder, "Draw each step and panel into this folder")->type_name("DIR");
     app.add_option("--quality", options.manner.quality, "Level of the pictures (0)")->check(CLI::Range(0, 1));
+    app.add_flag("--sound", options.recordsSound, "Mix the sound into recording.wav in the data folder")
+        ->needs("--data-dir");
     app.add_option("--dawdle", options.manner.dawdle, "Seconds to stand still before every action")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--idle", options.idle, "Start the day, close its panels and touch nothing else");

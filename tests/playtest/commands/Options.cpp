@@ -12,6 +12,7 @@ SimulationSettings Options::Settings() const {
         .frameSeconds = 1 / fps,
         .language = language,
         .graphics = !manner.shotFolder.empty(),
+        .sound = recordsSound ? SoundOutput::Recording : SoundOutput::None,
     };
 }
 

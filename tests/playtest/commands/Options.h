@@ -20,6 +20,7 @@ struct Options {
     std::string language = "English";
     std::string dataFolder;  ///< A temporary one when empty.
     bool idle = false;
+    bool recordsSound = false;
     Manner manner;
 };
 

@@ -52,7 +52,8 @@ void Baby::Sad() {
 
 void Baby::Talk() {
     audioSource->clip = clipTalk;
-    audioSource->loop = true;
+    // Only an emotion ends the loop, and between two wishes none follows.
+    audioSource->loop = checkWishTimer > 0;
     audioSource->Play();
 }
 
