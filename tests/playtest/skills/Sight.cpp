@@ -96,7 +96,8 @@ std::optional<Vec3> Sight::PointSeenFrom(Vec3 eye, float margin, float sway) con
 
 bool Sight::Finds(Vec3 eye, Vec3 point) const {
     const Ref<Collider> seen = FirstSeen(eye, point);
-    return seen && LeadsTo(*seen, *target);
+    // It may have been eaten or burnt while she walked.
+    return seen && target && LeadsTo(*seen, *target);
 }
 
 Ref<Item> Sight::Cover() const {
