@@ -81,7 +81,7 @@ class Day3Tutorial : public DayTutorial {
                 break;
             case kFitTeat:
                 Reveal(3);
-                Mark(teat, Icons::kInteract, 0);
+                Mark(teat, Icons::kInteract, 0.2F);
                 ActivateFinger<InterfaceCollect>(teat, {"tutorial03note4"});
                 GoIf(bottle->WithPacifier(), kOpenTap);
                 break;
