@@ -27,7 +27,13 @@ void NoteFaults(Simulation& run, std::string_view during, Findings& findings) {
     }
 }
 
-std::vector<Language> CheckFiles(const Options& options, Findings& findings) {
+/// What there is to read.
+struct Shipped {
+    std::vector<Language> languages;
+    int days = 0;
+};
+
+Shipped CheckFiles(const Options& options, Findings& findings) {
     Simulation run(options.Settings());
     CheckAssets(findings);
     CheckLoneTemplates(findings);
@@ -42,8 +48,12 @@ std::vector<Language> CheckFiles(const Options& options, Findings& findings) {
             language.CompareWith(other, findings);
         }
     }
+    const int days = static_cast<int>(ListContent("days", ".yaml").size());
+    if (days == 0 || languages.empty()) {
+        findings.errors.Add("the content has no days or no languages");
+    }
     NoteFaults(run, "loading", findings);
-    return languages;
+    return {std::move(languages), days};
 }
 
 void Proofread(const Options& options, const Language& language, std::string_view name, Findings& findings,
@@ -77,9 +87,9 @@ void ShowDay(Pilot& pilot, int day) {
 
 bool RunContent(const Options& options) {
     Findings findings;
-    const std::vector<Language> languages = CheckFiles(options, findings);
+    const Shipped shipped = CheckFiles(options, findings);
+    const std::vector<Language>& languages = shipped.languages;
     const bool isPlayable = findings.errors.Count() == 0;
-    const int days = static_cast<int>(ListContent("days", ".yaml").size());
 
     Options reader = options;
     reader.fps = kQuickFps;
@@ -91,7 +101,7 @@ bool RunContent(const Options& options) {
                 Proofread(reader, languages[i], stop.name, findings, stop.visit);
             }
         }
-        for (int day = 1; day <= days; ++day) {
+        for (int day = 1; day <= shipped.days; ++day) {
             const auto visit = [day](Pilot& pilot) { ShowDay(pilot, day); };
             Proofread(reader, languages[i], fmt::format("day-{:02}", day), findings, visit);
         }
