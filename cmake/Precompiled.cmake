@@ -14,5 +14,6 @@ function(precompile_headers target)
                 <string> <string_view> <unordered_map> <vector> <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp>
                 <glm/gtc/quaternion.hpp> ${ARGN})
     target_precompile_headers(${target} PRIVATE ${headers})
-    file(GENERATE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT "${headers}")
+    file(GENERATE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum
+         CONTENT "${headers} ${fmt_VERSION} ${glm_VERSION}")
 endfunction()

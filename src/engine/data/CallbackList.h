@@ -23,7 +23,7 @@ public:
     void CopyFrom(const WiredCalls& original, const CopyMap& copies);
     void Invoke(const void* argument) const;
     void SetEnabled(size_t index, bool enabled);
-    bool IsEmpty() const { return calls.empty(); }
+    size_t Count() const { return calls.size(); }
 
 private:
     struct Call {

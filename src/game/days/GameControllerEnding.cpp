@@ -36,7 +36,8 @@ void CountWonDay() {
     ProgressTracking::TrackLevelUp(day + 1);
 }
 
-/// A tap may open it in the very frame in which the day ends. The end panels wait on game time, and would wait for ever.
+/// A tap may open it in the very frame in which the day ends. The end panels wait on game time, and would wait for
+/// ever.
 void ClosePauseMenu() {
     if (const Ref<PauseMenu> menu = FindFirst<PauseMenu>()) {
         menu->Close();

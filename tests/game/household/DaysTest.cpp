@@ -50,11 +50,16 @@ struct NeedRule {
 };
 
 const std::map<std::string, NeedRule> kNeeds{
-    {"Baby", {1, "BoosterBaby"}},         {"Hunger", {4, "BoosterHungry", 5}},
-    {"Toilet", {6, "BoosterToilet"}},     {"Hygiene", {8, "BoosterHygien"}},
-    {"Energy", {13, "BoosterPep"}},       {"Fire", {21, "BoosterHusband", 18}},
-    {"Husband", {25, "BoosterHusband", 10}}, {"DogFood", {32, "BoosterDog", 25}},
-    {"DogSleep", {kSleepyDogLesson, "BoosterDog", 25}}, {"Guest", {41, "BoosterGuest", 15}},
+    {"Baby", {1, "BoosterBaby"}},
+    {"Hunger", {4, "BoosterHungry", 5}},
+    {"Toilet", {6, "BoosterToilet"}},
+    {"Hygiene", {8, "BoosterHygien"}},
+    {"Energy", {13, "BoosterPep"}},
+    {"Fire", {21, "BoosterHusband", 18}},
+    {"Husband", {25, "BoosterHusband", 10}},
+    {"DogFood", {32, "BoosterDog", 25}},
+    {"DogSleep", {kSleepyDogLesson, "BoosterDog", 25}},
+    {"Guest", {41, "BoosterGuest", 15}},
     {"Calm", {44, "BoosterStress"}},
 };
 
@@ -192,7 +197,7 @@ TEST_F(Days, DoNotOutlastTheStock) {
     ForEachDay([](const Task& day, int /*number*/) {
         constexpr float kBoostedMood = 1.3F;
         constexpr float kBite = 0.3F;
-        constexpr float kWishBonus = 20;     // Seconds.
+        constexpr float kWishBonus = 20;      // Seconds.
         constexpr float kServedContent = 34;  // Seconds.
         const float longest =
             day.needs[0]->RemainingTime() * kBoostedMood + kWishBonus * static_cast<float>(day.wishes.size());

@@ -16,7 +16,7 @@ namespace qh::playtest {
 namespace {
 
 constexpr float kFullEnough = 0.5F;
-constexpr float kSipTime = 0.6F;     ///< Seconds.
+constexpr float kSipTime = 0.6F;    ///< Seconds.
 constexpr float kLongestDrink = 5;  ///< Seconds for which the husband holds a cup.
 
 int StepsLeft(const CoffeeCup& cup) {
@@ -31,7 +31,8 @@ void MakeCoffee(Pilot& pilot) {
         Use(pilot, "fill the cup with", *Required(pilot, Handiest<CoffeeBag>(), "coffee bag"));
         pilot.Expect([cup] { return cup->coffee->isItCoffee; }, 1, "the bag to go in");
     }
-    FillHeld(pilot, *Required(pilot, FindFirst<Teapot>(), "kettle"), [cup] { return cup->coffee->level > kFullEnough; });
+    FillHeld(pilot, *Required(pilot, FindFirst<Teapot>(), "kettle"),
+             [cup] { return cup->coffee->level > kFullEnough; });
 }
 
 }  // namespace

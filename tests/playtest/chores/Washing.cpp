@@ -29,10 +29,10 @@ Ref<NeedForHygien> Hygiene() {
 
 Ref<Washbasin> NearestBasin() {
     std::vector<Ref<Washbasin>> basins = FindAll<Washbasin>();
-    std::ranges::stable_sort(basins, {}, [](const auto& each) { return mother::DistanceTo(each->targetPos->Position()); });
-    const auto found = std::ranges::find_if(basins, [](const auto& each) {
-        return CanGetNear(each->targetPos->Position() + kUp * mother::Eye().y);
-    });
+    std::ranges::stable_sort(basins, {},
+                             [](const auto& each) { return mother::DistanceTo(each->targetPos->Position()); });
+    const auto found = std::ranges::find_if(
+        basins, [](const auto& each) { return CanGetNear(each->targetPos->Position() + kUp * mother::Eye().y); });
     return found != basins.end() ? *found : nullptr;
 }
 

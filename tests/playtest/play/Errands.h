@@ -16,7 +16,7 @@ struct Errand {
     Ref<Need> (*need)();  ///< Empty on a day without it, and for a chore that serves none.
     bool (*isDue)();
     void (*run)(Pilot&);
-    int actions;            ///< How long it takes, with the way there and back counted as actions too.
+    int actions;              ///< How long it takes, with the way there and back counted as actions too.
     bool hampersHer = false;  ///< Running out costs her time, even when it does not lose the day.
 };
 

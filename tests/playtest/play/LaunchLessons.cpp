@@ -14,7 +14,7 @@ namespace {
 constexpr float kReadingTime = 1;
 constexpr float kLongestRoulette = 20;
 
-constexpr float kGlance = 40;  ///< Degrees.
+constexpr float kGlance = 40;    ///< Degrees.
 constexpr float kStroll = 2.5F;  ///< Metres.
 
 }  // namespace
@@ -31,7 +31,8 @@ void LearnToMove(Pilot& pilot) {
     pilot.ShotOfAction();
     const Vec3 start = mother::Feet();
     const Vec3 ahead = mother::Eye() + mother::Gaze() * kStroll * 2.0F;
-    WalkTo(pilot, [start](Vec3 place) { return glm::distance(place, start) > kStroll; }, ahead);
+    WalkTo(
+        pilot, [start](Vec3 place) { return glm::distance(place, start) > kStroll; }, ahead);
 
     pilot.Wait(kReadingTime);
     pilot.Shot("learn to start");

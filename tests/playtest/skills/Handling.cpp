@@ -46,7 +46,7 @@ constexpr float kLongestAction = 8;
 constexpr float kButtonPatience = 1;
 constexpr float kSearchTime = 2 * Time::kPhysicsStep;
 
-constexpr float kAtRest = 0.15F;  ///< Metres per second.
+constexpr float kAtRest = 0.15F;    ///< Metres per second.
 constexpr float kStepAside = 0.4F;  ///< Metres.
 constexpr int kMostAims = 4;
 constexpr int kFramesToTakeEffect = 4;  ///< From a button, over the virtual input, to her hands.
@@ -77,7 +77,8 @@ bool WalkIntoView(Pilot& pilot, const Sight& sight, const std::vector<Vec3>& tri
     for (const Range& range : kActingRanges) {
         const auto hasView = [&](Vec3 place) {
             const auto isNear = [place](Vec3 other) { return glm::length(Flattened(place - other)) < kStepAside; };
-            return range.Holds(place, sight.Middle()) && std::ranges::none_of(tried, isNear) && sight.IsPlainFrom(EyeAt(place));
+            return range.Holds(place, sight.Middle()) && std::ranges::none_of(tried, isNear) &&
+                   sight.IsPlainFrom(EyeAt(place));
         };
         if (WalkTo(pilot, hasView, sight.Middle())) {
             return true;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kFastestTurn = 270;  ///< Degrees per second.
 constexpr float kEagerness = 6;      ///< Per second. The view trails the thumb, so more would overshoot.
-constexpr float kOnTarget = 0.25F;    ///< Degrees.
+constexpr float kOnTarget = 0.25F;   ///< Degrees.
 constexpr float kLongestTurn = 4;    ///< Seconds.
 constexpr float kFarAway = 100;      ///< Metres.
 

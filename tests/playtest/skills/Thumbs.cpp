@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kLeftThumb = 1;
 constexpr int kRightThumb = 2;
-constexpr float kRunUp = 0.3F;     ///< A stroke begins this share of the zone behind its middle.
+constexpr float kRunUp = 0.3F;       ///< A stroke begins this share of the zone behind its middle.
 constexpr float kLongerThanTap = 8;  ///< Pixels.
 
 template <class Control>

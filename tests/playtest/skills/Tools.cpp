@@ -16,9 +16,9 @@ constexpr float kAtRest = 0.01F;  ///< Per frame.
 constexpr float kSlack = 0.25F;
 constexpr float kToolRadius = 0.15F;
 
-constexpr float kLongestWork = 8;   ///< Seconds.
+constexpr float kLongestWork = 8;    ///< Seconds.
 constexpr float kRoughlyAimed = 20;  ///< Degrees.
-constexpr float kClosingSpeed = 4;  ///< Of the remaining way per second.
+constexpr float kClosingSpeed = 4;   ///< Of the remaining way per second.
 
 }  // namespace
 
@@ -35,13 +35,15 @@ void WorkAt(Pilot& pilot, const std::function<Vec3()>& tip, Vec3 goal, bool foll
                IsClearShot(place + kUp * mother::Eye().y, goal, kToolRadius, kElbowRoom);
     };
     if (!WalkTo(pilot, isInReach, goal)) {
-        pilot.Fail(fmt::format("no place that she can walk to is {:.1f} m from x {:.1f}, z {:.1f}", reach, goal.x, goal.z));
+        pilot.Fail(
+            fmt::format("no place that she can walk to is {:.1f} m from x {:.1f}, z {:.1f}", reach, goal.x, goal.z));
     }
 
     const double deadline = Pilot::Now() + kLongestWork;
     for (bool pictured = false; !isDone();) {
         if (Pilot::Now() > deadline) {
-            pilot.Fail(fmt::format("nothing happens, with the tool {:.2f} m from its goal", glm::distance(tip(), goal)));
+            pilot.Fail(
+                fmt::format("nothing happens, with the tool {:.2f} m from its goal", glm::distance(tip(), goal)));
         }
         const Vec3 eye = mother::Eye();
         Vec2 turn = TurnBetween(tip() - eye, goal - eye);

@@ -25,7 +25,7 @@ constexpr float kBlockedAfter = 0.8F;
 constexpr float kLongestHold = 8;  ///< By a dock, a take or a lesson's turn of the view.
 constexpr float kDoorSwing = 0.6F;
 
-constexpr float kEasing = 0.6F;    ///< Of the remaining way per frame, at most.
+constexpr float kEasing = 0.6F;       ///< Of the remaining way per frame, at most.
 constexpr float kWalkingGaze = 0.2F;  ///< The slope at which she looks down while she walks.
 constexpr int kMostRoutes = 6;
 

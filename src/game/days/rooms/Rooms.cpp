@@ -133,7 +133,7 @@ void Rooms::ShowDayWon(int day) const {
 void Rooms::ExplainLock(Ref<Switcher> door) {
     const std::string doorName(NameOf(door));
     if (DoorSettings* special = RoomBehind(door, specialDoors)) {
-        if (special->onClicked.wired.IsEmpty()) {
+        if (special->onClicked.wired.Count() == 0) {
             roomClosedMenu->Show(
                 Localizer::GetString("specialdoormessage" + doorName, "Для открытия требуется Ключ от Холла"));
         } else {

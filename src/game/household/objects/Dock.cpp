@@ -10,9 +10,9 @@
 namespace qh {
 namespace {
 
-constexpr float kApproachRate = 5;      ///< Per second.
-constexpr float kNearEnough = 0.1F;     ///< Metres.
-constexpr float kStraightEnough = 1;    ///< Degrees.
+constexpr float kApproachRate = 5;    ///< Per second.
+constexpr float kNearEnough = 0.1F;   ///< Metres.
+constexpr float kStraightEnough = 1;  ///< Degrees.
 constexpr float kLeavingPush = 0.2F;  ///< Seconds of joystick that free her.
 
 void SetReachedOut(PlayerController& hands, bool reachedOut) {

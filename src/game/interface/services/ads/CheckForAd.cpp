@@ -42,6 +42,7 @@ void CheckForAd::Enabled() {
 
 void CheckForAd::FirstFrame() {
     events.wired = std::exchange(button->onClick.wired, {});
+    Log::Error("Found {} listeners", events.wired.Count());
     button->onClick.Add({this, &CheckForAd::OnClick});
 }
 
