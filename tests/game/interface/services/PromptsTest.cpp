@@ -71,6 +71,14 @@ TEST_F(Prompts, EachRatingMethodTakesOverWhenTheOneBeforeIsPutOff) {
     Store::SetInt("Rated", 0);
     Launch();
     ComeHome(1);
+    EXPECT_FALSE(Shown("RatePanel")) << "The first return home is the shop's lesson.";
+    ComeHome(3);
+    putOff();
+
+    ComeHome(5);
+    run.StepSeconds(1);
+    EXPECT_FALSE(Shown("RatePanel"));
+    Tap("BtnOpenRoom");
     putOff();
     EXPECT_EQ(Store::GetString("FirstLaunchDate").substr(0, 13), "2030-06-01T12");
 
@@ -79,13 +87,7 @@ TEST_F(Prompts, EachRatingMethodTakesOverWhenTheOneBeforeIsPutOff) {
     RelaunchAfter(1);
     putOff();
 
-    ComeHome(5);
-    run.StepSeconds(1);
-    EXPECT_FALSE(Shown("RatePanel"));
-    Tap("BtnOpenRoom");
-    putOff();
-
-    ComeHome(3);
+    ComeHome(1);
     putOff();
     EXPECT_EQ(Store::GetInt("RateMethod"), -1);
     ASSERT_EQ(Sent("SkipRate").size(), 4);
@@ -96,7 +98,7 @@ TEST_F(Prompts, OnlyAGoodRatingOpensTheStoreAndAnyRatingEndsTheAsking) {
     for (const int stars : {3, 4}) {
         Store::SetInt("Rated", 0);
         Relaunch();
-        ComeHome(1);
+        ComeHome(3);
         EXPECT_FALSE(Shown("BtnRateSubmit"));
         Tap("Star" + std::to_string(stars));
         Tap("BtnRateSubmit");
@@ -108,14 +110,14 @@ TEST_F(Prompts, OnlyAGoodRatingOpensTheStoreAndAnyRatingEndsTheAsking) {
         EXPECT_EQ(Device().openedLinks.size(), stars == 4 ? 1 : 0);
         EXPECT_EQ(Sent("Rate").back().parameters, (AnalyticsValues{{"rate_type", 0}, {"rate_val", stars}}));
         Relaunch();
-        ComeHome(1);
+        ComeHome(3);
         EXPECT_FALSE(Shown("RatePanel"));
     }
 }
 
 TEST_F(Prompts, ARatingThatFallsDueInAChallengeWaitsForTheOpenHouse) {
     Store::SetInt("Rated", 0);
-    Store::SetInt("CurentTask", 1);
+    Store::SetInt("CurentTask", 3);
     Launch();
     Tap("BtnChallenges");
     Tap("BtnPlayChallenge");
