@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kSavings = "12345";  ///< Crystals and keys: more digits than anybody is likely to see.
 constexpr int kBusyDay = 50;
+constexpr int kDayBeforeRating = 3;  ///< The open house asks for a rating once this day is won.
 constexpr int kKindsOfChallenge = 2;
 constexpr int kMostDraws = 12;
 constexpr float kLongestLoad = 20;  ///< Seconds.
@@ -85,7 +86,7 @@ void ShowLockedDoors(Pilot& pilot) {
 }
 
 void ShowRating(Pilot& pilot) {
-    ArriveBefore(pilot, 1);
+    ArriveBefore(pilot, kDayBeforeRating);
     {
         const WithoutShots playing(pilot);
         StartDay(pilot);
