@@ -19,7 +19,9 @@ Material FromMap(const DataNode& map) {
     ReadIfGiven(map, "gloss", material.gloss);
     ReadIfGiven(map, "transparent", material.transparent);
     ReadIfGiven(map, "twoSided", material.twoSided);
-    ReadIfGiven(map, "texture", material.texture);
+    Asset<Image> texture;
+    ReadIfGiven(map, "texture", texture);
+    material.texture = texture.Shared();
     if (const DataNode* shading = map.Find("shading")) {
         material.shading = static_cast<Shading>(ReadChoice(*shading, kShadingNames));
     }

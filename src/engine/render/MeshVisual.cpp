@@ -75,7 +75,7 @@ void MeshVisual::Draw(FrameBuilder& frame) {
         return;
     }
 
-    draw.mesh = mesh;
+    draw.mesh = mesh.Shared();
     draw.tint = color;
     draw.dirt = dirt;
     draw.inFront = frame.IsInFront(Object());

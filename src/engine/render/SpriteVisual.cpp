@@ -26,7 +26,7 @@ void SpriteVisual::Draw(FrameBuilder& frame) {
     const Vec2 half = sprite->Size() * (height / 2 / sprite->Size().y);
     if (frame.Sees(Bounds::Around({}, {half, 0}).Moved(pose))) {
         frame.List().sprites.push_back(
-            {pose[3], pose[0] * half.x, pose[1] * half.y, color, sprite, glows, frame.IsInFront(Object())});
+            {pose[3], pose[0] * half.x, pose[1] * half.y, color, sprite.Shared(), glows, frame.IsInFront(Object())});
     }
 }
 

@@ -181,7 +181,7 @@ QuadDraw ParticleEmitter::QuadOf(const Particle& particle, float age, const View
     quad.center = particle.origin + flight.offset;
     quad.color = particle.color * Lerp(kWhite, endTint, fraction);
     quad.color.a *= Saturate(OverLife(alphaOverLife, fraction));
-    quad.sprite = sprite;
+    quad.sprite = sprite.Shared();
     quad.glows = glows;
 
     const Vec3 sight = Normalized(quad.center - view.eye);

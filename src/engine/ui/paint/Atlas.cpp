@@ -68,7 +68,7 @@ Patch Atlas::SpritePatch(const Asset<Sprite>& sprite, float texelsPerPixel) {
     while (halvings < kMostHalvings && std::ldexp(texelsPerPixel, -halvings) > kDensestTexels) {
         ++halvings;
     }
-    const std::pair key(sprite.get(), halvings);
+    const std::pair key(sprite.Get(), halvings);
     auto found = sprites.find(key);
     if (found == sprites.end()) {
         found = sprites.emplace(key, Store(sprite, halvings)).first;
