@@ -14,6 +14,7 @@ from kit.things import FACE_UP, around, banded, dot, grounded, thing, wrapped
 
 BOTTLE_RADIUS = 0.08
 BOTTLE_NECK = 0.255
+MILK_TOP = 0.185
 
 
 def pacifier_shape():
@@ -42,14 +43,16 @@ def bottle():
     body = banded([
         (c.DENIM, [(0, 0), (radius - 0.015, 0), (radius, 0.015), (radius, 0.035)]),
         (c.SKY, [(radius, 0.1), (radius, 0.2), (radius - 0.008, 0.23), (0.055, 0.25)]),
-        (c.BLUE, [(0.055, 0.28), (0.046, 0.28), (0.046, 0.25)]),
+        (c.DENIM, [(0.055, 0.28), (0.046, 0.28), (0.046, 0.25)]),
     ], sides=14)
     marks = [flat(card_outline(0.04 - 0.016 * (row % 2), 0.008, 0.003, 1), c.NAVY, (0, 0.07 + row * 0.03, 0.003))
              for row in range(5)]
     heart = puff(heart_outline(0.035, 12), 0.014, c.RED, (0, 0.13, 0), rings=1)
-    plastic = Material("Plastic", gloss=0.9, alpha=0.66)
+    # Clear enough that an empty bottle shows what is behind it, and a full one its milk.
+    plastic = Material("Plastic", gloss=0.9, alpha=0.45)
     glass = merge(body, around(wrapped(marks, radius), 2), around(wrapped(heart, radius), 2, 90))
-    milk = cylinder(radius - 0.008, 0.2, c.SNOW, (0, 0.012, 0), sides=14)
+    # It stops below the shoulder, so that a band of empty plastic shows where the milk ends.
+    milk = cylinder(radius - 0.01, MILK_TOP - 0.012, c.WHITE, (0, 0.012, 0), sides=14)
     root = Node("Bottle").add(Node("Mesh", glass, plastic), Node("MilkLevel", milk, MATTE, active=False))
     return root.point("TeatPlace", (0, BOTTLE_NECK, 0))
 
