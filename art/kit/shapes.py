@@ -106,6 +106,14 @@ def tube(path, radius, color, sides=8, capped=True):
     return sheet(rings, color, closed=True).welded()
 
 
+def bead(outline, radius, color, at=ORIGIN, turn=ORIGIN, sides=5):
+    """A round moulding along a closed outline of (x, y) points, about z = 0."""
+    # It starts and ends halfway along the last edge, where the seam lies straight.
+    middle = (outline[-1] + outline[0]) / 2
+    path = np.vstack([middle, outline, middle])
+    return tube(np.column_stack([path, np.zeros(len(path))]), radius, color, sides, capped=False).placed(at, turn)
+
+
 def torus(radius, thickness, color, at=ORIGIN, turn=ORIGIN, sides=20, tube_sides=8):
     """A ring lying flat, of a tube whose radius is `thickness`."""
     return lathe(maths.arc(thickness, 0, 360, tube_sides, (radius, 0)), color, at, turn, sides)

@@ -2,17 +2,18 @@
 
 import numpy as np
 
-from kit import maths
+from kit import blender, maths
 from kit import palette as c
 from kit.mesh import merge
 from kit.node import GLOSSY, MATTE, UNLIT, Node
 from kit.recipes import model
-from kit.shapes import ball, box, card_outline, flat, lathe, limb, slab, tube
+from kit.shapes import ball, bead, box, card_outline, cylinder, flat, lathe, limb, slab, tube
 from kit.things import AXIS_FORWARD, FACE_UP, around, banded, dot, thing
 
 DOOR_WIDTH, DOOR_HEIGHT, DOOR_DEPTH = 1.8, 3.0, 0.09
 HANDLE = np.array([DOOR_WIDTH - 0.17, 1.42, DOOR_DEPTH / 2])
 SIGN = np.array([DOOR_WIDTH / 2, 2.2, DOOR_DEPTH / 2 + 0.052])
+_SHADE, _SHADE_REACH = "#b9a3b8", 0.12  # in the creases round panels and handle
 
 
 def padlock():
@@ -23,25 +24,37 @@ def padlock():
                  tube([(x, y, 0) for x, y in shackle], 0.025, c.GREY, sides=6))
 
 
+def _panel(width, height, x, y):
+    """A raised field with soft edges inside a round moulding, on the face at z = 0."""
+    field = slab(card_outline(width - 0.07, height - 0.07, 0.06, 2), 0.05, c.SEAFOAM, (x, y, 0), bevel=0.018)
+    return field + bead(card_outline(width, height, 0.08, 2), 0.026, c.SAND, (x, y, 0.01), sides=4)
+
+
+def _handle():
+    """A lever on a long back plate, standing well off the face at z = 0."""
+    plate = slab(card_outline(0.11, 0.34, 0.05, 2), 0.024, c.GOLD, (0, -0.06, 0.012), bevel=0.008)
+    rose = cylinder(0.045, 0.05, c.GOLD, (0, 0, 0.02), (90, 0, 0), sides=10)
+    lever = tube(maths.rounded([(0, 0, 0.05), (0, 0, 0.12), (-0.22, 0, 0.11)], 1), 0.028, c.GOLD, sides=6)
+    keyhole = dot(0.016, c.COCOA, (0, -0.17, 0.025), steps=6)
+    return merge(plate, rose, lever, ball(0.036, c.GOLD, (-0.22, 0, 0.11), sides=8), keyhole)
+
+
 @model("props/door")
 def door():
     """Hinged at the origin, with the leaf along +x and the same face on both sides."""
     middle, face = DOOR_WIDTH / 2, DOOR_DEPTH / 2
-    leaf = box((DOOR_WIDTH - 0.02, DOOR_HEIGHT - 0.02, DOOR_DEPTH), c.WHITE, (middle, DOOR_HEIGHT / 2, 0), detail=0)
-
-    def panel(width, height, x, y):
-        return [slab(card_outline(width, height, 0.08, 2), 0.03, c.SAND, (x, y, face), bevel=0.014),
-                flat(card_outline(width - 0.1, height - 0.1, 0.05, 2), c.SEAFOAM, (x, y, face + 0.018))]
-
+    # Divided, so that the shade round its panels has vertices to sit on.
+    leaf = box((DOOR_WIDTH - 0.02, DOOR_HEIGHT - 0.02, DOOR_DEPTH), c.WHITE, (middle, DOOR_HEIGHT / 2, 0), radius=0.03,
+               detail=0, step=0.3)
     side = merge(
-        panel(1.2, 1.3, middle, 2.1), panel(0.54, 0.95, middle - 0.33, 0.75), panel(0.54, 0.95, middle + 0.33, 0.75),
-        slab(card_outline(0.7, 0.7, 0.16), 0.03, c.WOOD, SIGN - (0, 0, 0.02)),
-        flat(card_outline(0.61, 0.61, 0.12), c.WHITE, SIGN - (0, 0, 0.002)),
-        ball((0.07, 0.07, 0.025), c.GOLD, HANDLE, sides=8),
-        tube(maths.rounded(HANDLE + [(0, 0, 0), (0, 0, 0.11), (-0.24, 0, 0.1)], 1), 0.027, c.GOLD, sides=6),
-    )
+        _panel(1.2, 1.3, middle, 2.1), _panel(0.54, 0.95, middle - 0.33, 0.75), _panel(0.54, 0.95, middle + 0.33, 0.75),
+        slab(card_outline(0.7, 0.7, 0.16), 0.03, c.WOOD, SIGN - (0, 0, face + 0.02)),
+        flat(card_outline(0.61, 0.61, 0.12), c.WHITE, SIGN - (0, 0, face + 0.002)),
+        _handle().placed(HANDLE - (0, 0, face)),
+    ).placed((0, 0, face))
+    body = blender.occluded(leaf + side.paired(2), _SHADE_REACH, _SHADE)
     locks = padlock().placed((0, 0, face + 0.09)).paired(2)
-    root = Node("Door").add(Node("Mesh", leaf + side.paired(2), MATTE),
+    root = Node("Door").add(Node("Mesh", body, MATTE),
                             Node("Padlock", locks, GLOSSY, at=(HANDLE[0] - 0.12, HANDLE[1] - 0.22, 0)))
     behind = (1, 1, -1)
     root.point("HandleFront", HANDLE + (-0.1, 0, 0.1)).point("HandleBack", (HANDLE + (-0.1, 0, 0.1)) * behind)
