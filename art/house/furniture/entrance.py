@@ -10,7 +10,7 @@ from kit import maths
 from kit import palette as p
 from kit.mesh import merge
 from kit.node import UNLIT, Node
-from kit.shapes import ball, circle_outline, flat, lathe, limb, puff, torus, tube
+from kit.shapes import ball, bead, card_outline, circle_outline, flat, lathe, limb, puff, torus, tube
 
 
 def dog_carpet():
@@ -25,7 +25,8 @@ def dog_carpet():
 
 def front_door(color=p.CORAL):
     """Never opens. Its pane shows the sky."""
-    panel = board((0.6, 0.95, 0.04), p.blend(color, p.WHITE, 0.2), (0.38, 0.72, 0.04))
+    panel = merge(block((0.6, 0.95, 0.05), p.blend(color, p.WHITE, 0.2), (0.38, 0.72, 0.04), radius=0.02),
+                  bead(card_outline(0.68, 1.03, 0.06, 2), 0.022, p.blend(color, p.WHITE, 0.45), (0.38, 0.72, 0.035)))
     pane = flat(circle_outline(0.42, 20),
                 p.SKY) + motifs.cut_out(motifs.moved(motifs.cloud(), (0.08, 0.12), 0.2)).placed((0, 0, 0.002))
     parts = [door_frame(), board((DOOR_WIDTH, DOOR_HEIGHT, 0.06), color, (0, DOOR_HEIGHT / 2, 0), step=0.2),

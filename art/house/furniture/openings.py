@@ -20,13 +20,25 @@ _VIEW_STEPS = 20
 
 
 def door_frame():
-    """The casing, and this room's half of the lining, which stands a hair inside the opening."""
+    """The casing, and this room's half of the lining, which stands a hair inside the opening.
+
+    A rounded strip runs up the middle of the casing, between a block at its foot and one with a rosette at each top
+    corner, so that the opening has a moulded edge that catches the light.
+    """
     width, depth = 0.17, WALL / 2 + 0.06
     z = 0.06 - depth / 2 - 0.01
     depth += 0.02
-    post = board((width, DOOR_HEIGHT, depth), p.WHITE, ((DOOR_WIDTH + width) / 2 - 0.005, DOOR_HEIGHT / 2, z), step=0.6)
+    x = (DOOR_WIDTH + width) / 2 - 0.005
+    post = board((width, DOOR_HEIGHT, depth), p.WHITE, (x, DOOR_HEIGHT / 2, z), step=0.6)
     head = board((DOOR_WIDTH + 2 * width + 0.04, 0.2, depth), p.WHITE, (0, DOOR_HEIGHT + 0.095, z + 0.01), step=0.7)
-    return post.paired() + head
+    face = z + depth / 2
+    foot, corner = 0.34, DOOR_HEIGHT + 0.1
+    strip = board((0.08, corner - foot, 0.05), p.WHITE, (x + 0.01, (corner + foot) / 2, face), radius=0.022, step=0.6)
+    lintel = board((DOOR_WIDTH + 0.2, 0.08, 0.05), p.WHITE, (0, corner, face + 0.01), radius=0.022, step=0.7)
+    plinth = block((0.19, foot, 0.06), p.WHITE, (x + 0.01, foot / 2, face), radius=0.025)
+    corner_block = block((0.2, 0.2, 0.06), p.WHITE, (x + 0.01, corner, face + 0.01), radius=0.025)
+    rosette = ball((0.055, 0.055, 0.02), p.BUTTER, (x + 0.01, corner, face + 0.04), sides=8)
+    return merge((post + strip + plinth + corner_block + rosette).paired(), head, lintel)
 
 
 def window(width, sill, top, curtains, hem, scenery):
