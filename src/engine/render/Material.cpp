@@ -19,9 +19,7 @@ Material FromMap(const DataNode& map) {
     ReadIfGiven(map, "gloss", material.gloss);
     ReadIfGiven(map, "transparent", material.transparent);
     ReadIfGiven(map, "twoSided", material.twoSided);
-    Asset<Image> texture;
-    ReadIfGiven(map, "texture", texture);
-    material.texture = texture.Shared();
+    ReadIfGiven(map, "texture", material.texture);
     if (const DataNode* shading = map.Find("shading")) {
         material.shading = static_cast<Shading>(ReadChoice(*shading, kShadingNames));
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/data/Asset.h"
 #include "engine/math/Color.h"
 
 namespace qh {
@@ -34,8 +34,8 @@ struct Material {
     float gloss = 0;  ///< 0..1, the strength of the highlight.
     bool transparent = false;
     bool twoSided = false;
-    std::shared_ptr<const Image> texture;
-    std::shared_ptr<const Image> lightmap;
+    Asset<Image> texture;
+    Asset<Image> lightmap;
 };
 
 /// Written as an asset's name, or as a map of `shading`, `color`, `gloss`, `transparent`, `twoSided` and `texture`.

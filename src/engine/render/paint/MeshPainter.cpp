@@ -108,11 +108,11 @@ void MeshPainter::BindTextures(const MeshBatch& batch) {
     }
     if ((batch.features & kShadeLightmap) != 0) {
         const auto upload = [](const Image& image) { return UploadImage(image, {}); };
-        lightmaps.Get(material.lightmap, upload).Bind(MeshShaders::kLightmapUnit);
+        lightmaps.Get(material.lightmap.Shared(), upload).Bind(MeshShaders::kLightmapUnit);
     }
     if ((batch.features & kShadeTexture) != 0) {
         const auto upload = [](const Image& image) { return UploadImage(image, {.mipmaps = true, .repeat = true}); };
-        textures.Get(material.texture, upload).Bind(MeshShaders::kColorUnit);
+        textures.Get(material.texture.Shared(), upload).Bind(MeshShaders::kColorUnit);
     }
 }
 
