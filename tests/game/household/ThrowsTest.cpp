@@ -11,6 +11,7 @@
 #include "game/household/objects/Wood.h"
 #include "game/household/tasks/TaskManager.h"
 #include "playtest/play/OpenHouse.h"
+#include "playtest/skills/Buttons.h"
 #include "playtest/skills/Handling.h"
 #include "playtest/skills/Looking.h"
 #include "playtest/skills/Mother.h"
@@ -83,6 +84,8 @@ protected:
             } catch (const Setback& setback) {
                 trouble = setback.what();
             }
+            // A tap that missed may have tried a locked door, whose notice stops the game until it is closed.
+            DismissPanels(pilot);
             if (item && IsBrokenOrBurning(item)) {
                 return false;
             }
