@@ -49,6 +49,13 @@ Ref<Switcher> HandleOf(const Collider& collider, const Bounds& bounds) {
     return handle && !handle->locked ? handle : nullptr;
 }
 
+/// Whether two places lie on different sides of the closed door that the handle opens.
+bool IsAcross(const Switcher& handle, Vec3 from, Vec3 to) {
+    const Transform& hinge = handle.Object().GetInParents<InteractableDoor>()->Object().Parent()->GetTransform();
+    const auto side = [&hinge](Vec3 place) { return hinge.DirectionToLocal(place - hinge.Position()).z > 0; };
+    return side(from) != side(to);
+}
+
 }  // namespace
 
 FloorMap::FloorMap() {
@@ -164,8 +171,11 @@ std::optional<Route> FloorMap::FindRoute(Vec3 start, const Goal& isGoal) const {
 Route FloorMap::RouteAlong(Vec3 start, const std::vector<int>& trail) const {
     Route route;
     Vec3 corner = Flattened(start);
+    const Vec3 goal = PlaceOf(trail.back());
     for (size_t i = 0; i < trail.size(); ++i) {
-        if (const int door = cells[trail[i]].door; door >= 0 && !route.closedDoor) {
+        // Beside a closed door is no way through it.
+        const int door = cells[trail[i]].door;
+        if (door >= 0 && !route.closedDoor && IsAcross(*doors[door], start, goal)) {
             route.closedDoor = doors[door];
         }
         if (i + 1 == trail.size() || (i > 0 && !IsShortcut(corner, PlaceOf(trail[i + 1])))) {
