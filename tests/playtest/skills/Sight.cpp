@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kUnsteadiness = 0.02F;  ///< Metres at the target.
 constexpr float kSway = 0.1F;           ///< Metres at her eye.
-constexpr float kSideView = 1.5F;       ///< Metres from the target.
 constexpr float kOffCentre = 0.7F;      ///< Of the way to a collider's surface.
 
 constexpr std::array<Vec3, 7> kSamples{
@@ -33,18 +32,44 @@ bool IsSeenThrough(const Collider& collider) {
     return collider.IsTrigger() && !collider.Get<AbilityInterface>();
 }
 
-/// What the searcher would hit.
-Ref<Collider> FirstSeen(Vec3 eye, Vec3 point) {
+/// What the searcher would hit, nearest first.
+std::vector<Ref<Collider>> Seen(Vec3 eye, Vec3 point) {
     const AbilityInterfaceSearcher& searcher = *AbilityInterfaceSearcher::Existing();
     std::vector<CastHit> hits;
     CastSphereAll(eye, searcher.radius, point - eye, searcher.length, hits, LookingOnly(true));
-    const auto hit = std::ranges::find_if(hits, [](const CastHit& each) { return !IsSeenThrough(*each.collider); });
-    return hit != hits.end() ? hit->collider : nullptr;
+    std::vector<Ref<Collider>> seen;
+    for (const CastHit& hit : hits) {
+        if (!IsSeenThrough(*hit.collider)) {
+            seen.push_back(hit.collider);
+        }
+    }
+    return seen;
+}
+
+Ref<Collider> FirstSeen(Vec3 eye, Vec3 point) {
+    const std::vector<Ref<Collider>> seen = Seen(eye, point);
+    return seen.empty() ? nullptr : seen.front();
 }
 
 /// The searcher takes the interfaces of the object that it hits, or else those above it.
 bool LeadsTo(const Collider& collider, const SceneObject& target) {
     return &collider.Object() == &target || (!collider.Get<AbilityInterface>() && collider.Object().IsWithin(target));
+}
+
+/// The item that alone stands between the eye and the target, or none.
+Ref<Item> OnlyItemBefore(Vec3 eye, Vec3 point, const SceneObject& target) {
+    Ref<Item> cover;
+    for (const Ref<Collider>& collider : Seen(eye, point)) {
+        if (LeadsTo(*collider, target)) {
+            return cover;
+        }
+        const Ref<Item> item = collider->Object().GetInParents<Item>();
+        if (!item || (cover && item != cover)) {
+            return nullptr;
+        }
+        cover = item;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -101,15 +126,28 @@ bool Sight::Finds(Vec3 eye, Vec3 point) const {
 }
 
 Ref<Item> Sight::Cover() const {
-    // From above first, then from each side.
-    for (const Vec3& side : kSamples) {
-        const Vec3 eye = Flattened(middle + side * kSideView) + kUp * mother::Eye().y;
-        const Ref<Collider> seen = FirstSeen(eye, middle);
-        if (const Ref<Item> item = seen && !LeadsTo(*seen, *target) ? seen->Object().GetInParents<Item>() : nullptr) {
-            return item;
+    const Vec3 eyeLevel = kUp * mother::Eye().y;
+    Ref<Item> cover;
+    // From the nearest place where only an item that she can take stands between her eye and it.
+    const auto isBehindCover = [&](Vec3 place) {
+        const float distance = glm::length(Flattened(middle - place));
+        if (distance < kNearestView || distance > kFarthestView) {
+            return false;
         }
+        const Vec3 eye = place + eyeLevel;
+        for (const Vec3& point : points) {
+            const Ref<Item> item = target ? OnlyItemBefore(eye, point, *target) : nullptr;
+            if (item && Sight(item->Object()).IsPlainFrom(eye)) {
+                cover = item;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!isBehindCover(Flattened(mother::Feet()))) {
+        FloorMap().FindRoute(mother::Feet(), isBehindCover);
     }
-    return nullptr;
+    return cover;
 }
 
 Ref<Washbasin> Sight::CoveringBasin() const {

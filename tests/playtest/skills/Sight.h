@@ -26,7 +26,7 @@ public:
     /// The point that leaves her aim the most room; the middle when none is seen.
     Vec3 BestPointFrom(Vec3 eye) const;
     Vec3 Middle() const { return middle; }
-    /// The item that lies over it or stands before it, or none.
+    /// An item that hides it from a place that she can walk to, and that she can take from there; or none.
     Ref<Item> Cover() const;
     /// The basin whose running water hides it, or none.
     Ref<Washbasin> CoveringBasin() const;
