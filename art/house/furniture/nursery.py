@@ -10,7 +10,7 @@ from kit import maths
 from kit import palette as p
 from kit.mesh import merge
 from kit.node import Node
-from kit.shapes import ball, heart_outline, lathe, limb, puff, star, torus, tube
+from kit.shapes import ball, heart_outline, limb, puff, star, torus, tube
 
 MATTRESS = 0.7
 HIGH_SEAT = 1.0
@@ -77,14 +77,18 @@ def high_chair():
 
 
 def nappy_bin(color=p.TEAL):
-    """Wide and open, for throwing at."""
-    height = 0.9
-    pail = lathe([(0.33, 0), (0.36, 0.04), (0.4, 0.45), (0.44, height)], color, sides=20)
-    inside = lathe([(0.41, height), (0.37, 0.5), (0.33, 0.12), (0, 0.1)], p.WHITE, sides=20)
-    parts = [pail, inside, torus(0.43, 0.04, p.WHITE, (0, height, 0), tube_sides=6),
-             star(0.14, p.WHITE, (0, 0.5, 0.4), (5, 0, 0))]
-    node = add_basin_colliders(Node("Bin", merge(parts)), (0.92, 0.92), (0.76, 0.76), 0.1, height)
-    return node.point("BinInside", (0, 0.4, 0)).point("BinLabel", (0, height + 0.5, 0))
+    """Square and shallow: its colliders are its shape, and whatever lies in it can be seen from the front."""
+    height, floor, width, wall = 0.75, 0.55, 0.92, 0.08
+    hollow = width - 2 * wall
+    middle = (width - wall) / 2
+    parts = [block((width, height, wall), color, (0, height / 2, middle), radius=0.035).paired(2),
+             block((wall, height, hollow + 0.02), color, (middle, height / 2, 0), radius=0.035).paired(),
+             board((hollow, floor, hollow), p.WHITE, (0, floor / 2, 0)),
+             board((width + 0.03, 0.05, wall + 0.03), p.WHITE, (0, height, middle), radius=0.022).paired(2),
+             board((wall + 0.03, 0.05, hollow), p.WHITE, (middle, height, 0), radius=0.022).paired(),
+             star(0.13, p.WHITE, (0, height * 0.5, width / 2 + 0.01))]
+    node = add_basin_colliders(Node("Bin", merge(parts)), (width, width), (hollow, hollow), floor, height)
+    return node.point("BinInside", (0, floor, 0)).point("BinLabel", (0, height + 0.5, 0))
 
 
 def _arched(points):

@@ -107,7 +107,7 @@ TEST_F(ChallengesTest, ThrownNappiesScoreTheirBinsPoints) {
     size_t next = 0;
     for (const auto& [bin, score] : kThrows) {
         Use(nappies[next++]->Object());
-        LookAt(run.Object(bin).GetTransform().Position() + kUp * 0.88F);
+        LookAt(run.Object(bin).GetTransform().Position() + kUp * 0.75F);
         const Vec2 button = run.Get<Rect>("ThrowButton")->WorldPosition();
         run.Drag(button, button, 1.2F);
         run.StepSeconds(2);
