@@ -27,9 +27,10 @@ def hall():
     room.hang(dressing.wall_lamp(), "west", -9.9, 2.7)
     room.hang(dressing.wall_lamp(), "west", -6.4, 2.7)
 
-    room.dress(living.sideboard(2.0, (p.LILAC,) * 3), *room.by("north", 1.6, 0.37))
-    room.dress(dressing.table_lamp(p.CORAL), (0.95, 1.15, -5.65))
-    room.hang(entrance.mirror(), "north", 1.8, 2.35)
+    # Into the corner: a narrow gap beside it would be closed by an invisible collider.
+    room.dress(living.sideboard(2.4, (p.LILAC,) * 3), *room.by("north", 1.2, 0.37))
+    room.dress(dressing.table_lamp(p.CORAL), (0.55, 1.15, -5.65))
+    room.hang(entrance.mirror(), "north", 1.2, 2.35)
     room.point("DogFoodSpot", (2.1, 1.15, -5.75), 180)
 
     room.window("east", -10.5, p.YELLOW, width=1.6)
