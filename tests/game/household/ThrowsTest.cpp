@@ -7,6 +7,7 @@
 #include "engine/data/Templates.h"
 #include "engine/math/RandomStream.h"
 #include "game/household/objects/Fire.h"
+#include "game/household/objects/Food.h"
 #include "game/household/objects/Plate.h"
 #include "game/household/objects/Wood.h"
 #include "game/household/tasks/TaskManager.h"
@@ -76,6 +77,8 @@ protected:
     /// False when it is gone for good. She may snatch at it too soon, while it still rolls.
     bool Fetch(const Ref<Item>& item) {
         constexpr int kMostTries = 3;
+        // Food that comes down into her mouth is eaten, as any food there is.
+        const bool isFood = item && item->Get<Food>();
         std::string trouble = "it has vanished";
         for (int tries = 0; tries < kMostTries && item; ++tries) {
             try {
@@ -89,6 +92,9 @@ protected:
             if (item && IsBrokenOrBurning(item)) {
                 return false;
             }
+        }
+        if (!item && isFood) {
+            return false;
         }
         ADD_FAILURE() << trouble;
         return false;
