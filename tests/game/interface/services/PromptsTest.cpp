@@ -28,6 +28,12 @@ protected:
         AwaitReload();
     }
 
+    /// As the game starts on a device: the policy and the logo, then the boot scene, then Main.
+    void StartFromTheLogo() {
+        Scenes::Current().Load(0);
+        run.StepSeconds(1);
+    }
+
     void RelaunchAfter(int hours) {
         Device().SetClock(Device().UtcNow().PlusHours(hours));
         Relaunch();
@@ -128,18 +134,33 @@ TEST_F(Prompts, ARatingThatFallsDueInAChallengeWaitsForTheOpenHouse) {
     EXPECT_TRUE(Shown("RatePanel"));
 }
 
-TEST_F(Prompts, TheNextLaunchReportsThePlayingTimeInTensOfSeconds) {
-    Launch();
+TEST_F(Prompts, TheNextLaunchReportsThePlayingTimeInTensOfSecondsToEveryService) {
+    StartFromTheLogo();
+    run.StepSeconds(4);
+    Tap("BtnAgree");
+    ASSERT_TRUE(run.StepUntil([] { return Scenes::Current().ActiveName() == "Main"; }));
     run.Step(368, 0.25F);
     EXPECT_TRUE(Sent("SessionTime").empty());
-    Relaunch();
-    Relaunch();
+    for (int launch = 2; launch <= 3; ++launch) {
+        run.Restart();
+        StartFromTheLogo();
+        ASSERT_TRUE(run.StepUntil([] { return Scenes::Current().ActiveName() == "Main"; }));
+        run.StepSeconds(3);
+    }
 
-    const std::vector<AnalyticsRecord> reports = Sent("SessionTime");
-    ASSERT_EQ(reports.size(), 2);
+    std::vector<AnalyticsRecord> reports = run.GetPlatform().Journal().Read();
+    std::erase_if(reports, [](const auto& sent) { return sent.event != "SessionTime"; });
+    ASSERT_EQ(reports.size(), 10) << "each launch after the first, to all five services";
+    std::vector<std::string> services;
+    for (size_t i = 0; i < 5; ++i) {
+        services.push_back(reports[i].service);
+    }
+    EXPECT_THAT(services, ElementsAre("social", "attribution", "ads", "statistics", "metrics"));
     EXPECT_EQ(reports[0].value, 90);
-    EXPECT_EQ(reports[1].value, 0);
-    EXPECT_EQ(reports[1].parameters, (AnalyticsValues{{"fb_session_id", 2}}));
+    EXPECT_EQ(reports[0].parameters, (AnalyticsValues{{"fb_session_id", 1}}));
+    EXPECT_EQ(reports[1].parameters, (AnalyticsValues{{"fb_session_id", "1"}}));
+    EXPECT_EQ(reports[5].value, 0);
+    EXPECT_EQ(reports[5].parameters, (AnalyticsValues{{"fb_session_id", 2}}));
     EXPECT_EQ(Store::GetInt("SessionID"), 3);
 }
 

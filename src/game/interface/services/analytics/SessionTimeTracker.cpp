@@ -41,12 +41,22 @@ Routine SessionTimeTracker::OpenSession() {
     while (!Platform::Current().GetSocialNetwork().IsInitialized()) {
         co_await NextFrame();
     }
-    if (Store::Has(kSessionKey)) {
+    const bool reported = Store::Has(kSessionKey);
+    if (reported) {
         sessionID = std::clamp(Store::GetInt(kSessionKey), 0, std::numeric_limits<int>::max() - 1);
-        Analytics::SendEvent("SessionTime", static_cast<float>(previousTime), {"fb_session_id", sessionID});
     }
+    const int previousID = sessionID;
     Store::SetInt(kSessionKey, ++sessionID);
     Store::SetInt(kTimeKey, 0);
+    if (!reported) {
+        co_return;
+    }
+    // Analytics holds back an event until the ad network is up too, but only for as long as its scene lasts, and the
+    // ad network starts in Main, after the boot scene has gone. This tracker lasts the whole run, so it waits instead.
+    while (!Analytics::IsReady()) {
+        co_await NextFrame();
+    }
+    Analytics::SendEvent("SessionTime", static_cast<float>(previousTime), {"fb_session_id", previousID});
 }
 
 }  // namespace qh
