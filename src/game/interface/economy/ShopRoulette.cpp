@@ -34,11 +34,12 @@ void Shop::RandomSelect() {
         return;
     }
     const ItemsPack& pack = packs[page];
+    // Counts every attempt to buy, also one that the balance then refuses.
+    Analytics::SendEvent("BuyShopItem", 0, {"Item", pack.name});
     const Ref<Wallet> crystals = Wallet::Crystals();
     if (crystals->Amount() < pack.price) {
         return;
     }
-    Analytics::SendEvent("BuyShopItem", 0, {"Item", pack.name});
     PlayClickFeedback();
     crystals->Spend(pack.price);
     Store::SetInt(kPaidPageKey, page);

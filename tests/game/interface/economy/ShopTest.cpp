@@ -113,7 +113,8 @@ TEST_F(ShopTest, ABoughtLookShowsOnTheBabyAndSurvivesARestart) {
     ASSERT_EQ(Bought().size(), 1);
     Tap("BtnUnlock");
     EXPECT_EQ(Crystals(), 0);
-    EXPECT_EQ(Sent("BuyShopItem").size(), 1);
+    EXPECT_EQ(Sent("BuyShopItem").size(), 2)
+        << "the taps during the roulette are not counted, the one without crystals is";
 
     const std::string slot = fmt::format("Slot{}", Bought()[0]);
     Tap(slot);
