@@ -61,16 +61,20 @@ TEST_F(NeedEffects, HungerMarksFoodAndTurnsRedUntilSheEats) {
     EXPECT_THAT(Marked(), IsEmpty());
 }
 
-TEST_F(NeedEffects, TheToiletNeedOverflowsAlsoFromAPenaltyAndEarnsNoSmiles) {
+TEST_F(NeedEffects, TheToiletNeedOverflowsOnlyFromItsOwnFallAndEarnsNoSmiles) {
     Play({"sleep"}, {"toilet"});
+    NeedForPee& toilet = NeedOf<NeedForPee>();
     const size_t messes = FindAll<Dirty>().size();
-    NeedOf<NeedForPee>().level = 0.1F;
-    run.Step();
-    NeedOf<NeedForPee>().level -= 0.2F;
+    toilet.level = 0.0001F;
     run.Step(5);
-    EXPECT_NEAR(NeedOf<NeedForPee>().level, 0.6F, 0.01F);
+    EXPECT_NEAR(toilet.level, 0.6F, 0.01F);
     EXPECT_EQ(FindAll<Dirty>().size(), messes + 1);
     EXPECT_THAT(FindAll<FlyingCoin>(), IsEmpty());
+
+    toilet.level -= 0.7F;
+    run.Step(5);
+    EXPECT_NEAR(toilet.level, -0.1F, 0.01F) << "a penalty leaves it empty";
+    EXPECT_EQ(FindAll<Dirty>().size(), messes + 1);
 }
 
 TEST_F(NeedEffects, EachPassOutSetsTheHouseholdBackOnceWhileHerEyesAreShut) {

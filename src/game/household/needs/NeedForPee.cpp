@@ -28,9 +28,10 @@ void NeedForPee::OnUpdate() {
     if (onToilet) {
         Refill();
     } else {
+        // Only her own fall or glide ends in an accident; a penalty that takes the level below 0 leaves it there.
+        const bool wasLeft = level > 0;
         Need::OnUpdate();
-        // A penalty may have emptied it as well as the fall.
-        if (level <= 0) {
+        if (wasLeft && level <= 0) {
             Overflow();
         }
     }
