@@ -2,6 +2,7 @@
 
 #include "engine/data/Copy.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/store/Store.h"
 #include "game/core/events/EventManager.h"
 #include "game/household/needs/MomStress.h"
@@ -77,6 +78,21 @@ TEST_F(Holding, NothingIsAppliedWhileTheTakeIsUnderWay) {
     TapButton("ActButton");
     run.StepSeconds(1);
     EXPECT_THAT(events, testing::ElementsAre("ItemTaked"));
+}
+
+TEST_F(Holding, AnItemOnItsWayDownCanStillBeApplied) {
+    StartWithBall();
+    Take();
+    const Vec2 act = Middle("ActButton");
+    TestRun::Press(act);
+    run.Step();
+    TestRun::Press(Middle("PutButton"), 1);
+    run.Step();
+    TestRun::Release(act);
+    run.Step();
+    TestRun::Release(Middle("PutButton"), 1);
+    run.StepSeconds(1);
+    EXPECT_THAT(events, testing::ElementsAre("ItemTaked", "ItemApplied", "ItemDroped"));
 }
 
 TEST_F(Holding, AnItemDestroyedAtAnyMomentLeavesTheHandsFree) {
@@ -171,32 +187,47 @@ TEST(ThrowArc, IsExactWhereItCanBeAndCappedOrStraightElsewhere) {
 
 using Furniture = PlayerFixture;
 
-TEST_F(Furniture, SheSitsOnceAndStandsUpByTheJoystick) {
+TEST_F(Furniture, EachActSitsHerDownAgainAndTheJoystickStandsHerUp) {
     Start(R"(
         - name: Seat
           position: [0, 0, 3]
           children: [{name: Far, position: [2, 0, 0]}, {name: Near, position: [0, 0, -1]}]
           components:
             BoxCollider: {size: [1, 1, 0.2], center: [0, 2.2, 1.5]}
-            SitPoint: {accessPoints: [Far, Near], targetPoint: .})");
-    int sits = 0;
-    int stands = 0;
-    run.Get<SitPoint>("Seat")->onSit.Add({Hands(), [&sits] { ++sits; }});
-    run.Get<SitPoint>("Seat")->onStand.Add({Hands(), [&stands] { ++stands; }});
+            SitPoint: {accessPoints: [Far, Near], targetPoint: .}
+        - name: Bench
+          position: [0, 0, 4.8]
+          components: {BoxCollider: {size: [1, 1, 0.2], center: [0, 2.2, 0]}, SitPoint: {targetPoint: .}})");
+    std::map<std::string, std::pair<int, int>> sitsAndStands;
+    for (const char* seat : {"Seat", "Bench"}) {
+        auto& counts = sitsAndStands[seat];
+        run.Get<SitPoint>(seat)->onSit.Add({Hands(), [&counts] { ++counts.first; }});
+        run.Get<SitPoint>(seat)->onStand.Add({Hands(), [&counts] { ++counts.second; }});
+    }
 
-    TapButton("ActButton");
-    run.StepSeconds(3);
-    TapButton("ActButton");
-    run.Step(5);
-    EXPECT_NEAR(Position().z, 3, 0.05F);
+    for (int sits = 1; sits <= 2; ++sits) {
+        TapButton("ActButton");
+        run.StepSeconds(3);
+        EXPECT_NEAR(Position().z, 3, 0.05F);
+        EXPECT_EQ(sitsAndStands["Seat"], std::pair(sits, 0));
+    }
 
     Walk({0, 1}, 0.6F);
     run.StepSeconds(0.6F);
     Hands().Get<AbilitySit>()->Stand();
     run.StepSeconds(1);
     EXPECT_NEAR(Position().z, 2, 0.15F);
-    EXPECT_EQ(std::pair(sits, stands), std::pair(1, 1));
+    EXPECT_EQ(sitsAndStands["Seat"], std::pair(2, 1));
     EXPECT_FALSE(Walker().disableMovement);
+
+    TapButton("ActButton");
+    run.StepSeconds(3);
+    run.Get<BoxCollider>("Seat")->SetEnabled(false);
+    TapButton("ActButton");
+    run.StepSeconds(3);
+    EXPECT_NEAR(Position().z, 4.8F, 0.05F);
+    EXPECT_EQ(sitsAndStands["Seat"], std::pair(3, 2)) << "the seat that she left for the bench";
+    EXPECT_EQ(sitsAndStands["Bench"], std::pair(1, 0));
 }
 
 TEST_F(Furniture, ADoorSwingsAwayFromHerTellsItsOtherHandleAndRemembers) {

@@ -37,7 +37,12 @@ void AbilitySit::Frame() {
 }
 
 void AbilitySit::OnInteractedWith(Ref<AbilityInterface> interface) {
-    sitPoint = interface.As<SitPoint>();
+    const Ref<SitPoint> next = interface.As<SitPoint>();
+    // The seat that she leaves for another must hear that she stood up, or the toilet would go on filling her need.
+    if (IsSeated() && sitPoint && sitPoint != next) {
+        sitPoint->Stand();
+    }
+    sitPoint = next;
     if (!sitPoint) {
         return;
     }

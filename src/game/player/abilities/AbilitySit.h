@@ -6,14 +6,14 @@ namespace qh {
 
 class SitPoint;
 
-/// Walks the player onto a seat, and off it again when she pushes the joystick.
+/// Walks the player onto a seat, and off it again when she pushes the joystick. Every new sit starts from the step up.
 class AbilitySit : public Ability {
 public:
     static void Describe(Description<AbilitySit>& ability);
 
     void FirstFrame() override {}
     void Frame() override;
-    bool StartInteraction() override { return !IsSeated() && StartOnLiveInterface(); }
+    bool StartInteraction() override { return StartOnLiveInterface(); }
     void OnInteractedWith(Ref<AbilityInterface> interface) override;
 
     /// Does nothing when she is standing, or getting up already.

@@ -85,7 +85,9 @@ void PlayerController::Frame() {
         PutItem(false);
     }
     MoveHands();
-    if (input.GetButtonUp(Buttons::kReachOut) && !IsBusy()) {
+    // An item still being taken is not yet in her hands: applying it now would hand it over before the take has
+    // settled, and the take would then forget the release that the taker asks for.
+    if (input.GetButtonUp(Buttons::kReachOut) && !taking) {
         ApplyOrAct();
     }
 }
