@@ -30,7 +30,7 @@ void VisitHits(SceneObject& object, const Box& parentBox, Vec2 pixel, const Visi
         return;
     }
     const Box box = Element::BoxOf(object, parentBox);
-    if (box.Contains(object.GetTransform().PointToLocal({pixel, 0}))) {
+    if (!box.IsEmpty() && box.Contains(object.GetTransform().PointToLocal({pixel, 0}))) {
         if (StopsFingers(object)) {
             visit(object);
         }

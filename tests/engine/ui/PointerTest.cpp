@@ -99,6 +99,18 @@ TEST_F(PointerTest, WhatIsInFrontStopsTheFinger) {
     EXPECT_EQ(events, "Right down, Right up, Right click, ");
 }
 
+TEST_F(PointerTest, AnElementWithoutWidthOrHeightStopsNoFinger) {
+    // Each lies over the left element's corner, where a box of no size still "contains" its edge.
+    LoadInFront(R"(
+    - {name: Flat, components: {Rect: {anchor: BottomLeft, position: [0, 50], size: [100, 0], touchable: true}}}
+    - {name: Thin, components: {Rect: {anchor: BottomLeft, position: [50, 0], size: [0, 100], touchable: true}}}
+    - {name: Dot, components: {Rect: {anchor: BottomLeft, position: [50, 50], size: 0, touchable: true}}})");
+    EXPECT_EQ(ElementAt(kOnLeft), &run.Object("Icon"));
+    std::vector<Ref<SceneObject>> hits;
+    FindElementsAt(kOnLeft, hits);
+    EXPECT_THAT(hits, testing::ElementsAre(&run.Object("Icon"), &run.Object("Left")));
+}
+
 TEST_F(PointerTest, ASwipeAreaTakesOverADragThatBeganOnItsButton) {
     const Ref<Button> button = run.Object("Icon").Add<Button>();
     button->onClick.Add({button, [this] { events += "Button click, "; }});
