@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Hits.h"
 #include "engine/ui/Rect.h"
+#include "playtest/skills/Drawn.h"
 
 namespace qh::playtest {
 namespace {
@@ -32,6 +33,29 @@ constexpr std::array kNotices{
     Notice{"locked room", "BtnCloseLocked"}, Notice{"rating", "BtnRateLater"},
 };
 
+/// Where on a button she puts her finger, the middle first.
+constexpr std::array kTries{Vec2(0.5F), Vec2(0.3F), Vec2(0.7F), Vec2(0.3F, 0.7F), Vec2(0.7F, 0.3F)};
+
+/// The drawn box of the button's own picture, or else of the first thing drawn on it.
+std::optional<Box> DrawnPartOf(const SceneObject& element) {
+    if (IsDrawn(element)) {
+        return DrawnBox(element);
+    }
+    for (const Ref<SceneObject>& child : element.Children()) {
+        if (const std::optional<Box> drawn = DrawnPartOf(*child)) {
+            return drawn;
+        }
+    }
+    return std::nullopt;
+}
+
+/// What she sees there belongs to the button, and so does what her finger would touch.
+bool IsOnTop(const SceneObject& button, Vec2 point) {
+    const Ref<SceneObject> seen = DrawnElementAt(point);
+    const Ref<SceneObject> touched = ElementAt(point);
+    return seen && seen->IsWithin(button) && touched && touched->IsWithin(button);
+}
+
 bool WatchVideo(Pilot& pilot) {
     const std::optional<PlayingAd>& video = pilot.Run().GetPlatform().GetAdNetwork().Playing();
     if (!video) {
@@ -51,13 +75,17 @@ std::optional<Vec2> TouchPointOf(const SceneObject& button) {
     if (!button.IsActive() || (pressable && !pressable->interactable)) {
         return std::nullopt;
     }
-    const Vec2 middle = button.Get<Rect>()->WorldBox().Centre();
-    const Box screen{{}, Platform::Current().GetScreen().Size()};
-    const Ref<SceneObject> frontmost = ElementAt(middle);
-    if (!screen.Contains(middle) || !frontmost || !frontmost->IsWithin(button)) {
+    const std::optional<Box> drawn = DrawnPartOf(button);
+    if (!drawn) {
         return std::nullopt;
     }
-    return middle;
+    for (const Vec2& fractions : kTries) {
+        const Vec2 point = drawn->At(fractions);
+        if (IsOnTop(button, point)) {
+            return point;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec2> FindButton(std::string_view name) {
@@ -77,7 +105,7 @@ void Press(Pilot& pilot, std::string_view name, float patience) {
         const std::optional<Vec2> before = std::exchange(point, FindButton(name));
         return before && point && glm::distance(*before, *point) < kStill;
     };
-    pilot.Expect(standsStill, patience, fmt::format("{} to be shown and uncovered", name));
+    pilot.Expect(standsStill, patience, fmt::format("{} to be drawn and uncovered", name));
     pilot.Tap(point.value());
 }
 

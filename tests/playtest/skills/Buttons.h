@@ -15,7 +15,8 @@ inline constexpr std::string_view kActButton = "ActButton";
 inline constexpr std::string_view kPutButton = "PutButton";
 inline constexpr std::string_view kThrowButton = "ThrowButton";
 
-/// The middle of a button, if a finger there would press it: it is shown, on the screen, usable and not covered.
+/// Where a finger would press the button: a point where its picture or text is drawn, on top of whatever else is drawn
+/// there, and where the button would take the touch. None while it is unusable.
 std::optional<Vec2> TouchPointOf(const SceneObject& button);
 /// The same for the first such button of that name.
 std::optional<Vec2> FindButton(std::string_view name);
