@@ -37,6 +37,8 @@ void PrintDay(int day, const DayOutcome& outcome, double wallSeconds) {
         {"lessonDone", outcome.lessonDone},
         {"gameSeconds", outcome.gameSeconds},
         {"wallSeconds", wallSeconds},
+        {"setbacks", static_cast<int>(outcome.setbacks.size())},
+        {"setbackKinds", outcome.setbacks},
     });
 }
 

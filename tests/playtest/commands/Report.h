@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace qh::playtest {
 
@@ -12,7 +13,7 @@ struct DayOutcome;
 
 struct Field {
     std::string_view name;
-    std::variant<bool, int, double, std::string> value;
+    std::variant<bool, int, double, std::string, std::vector<std::string>> value;
 };
 
 /// Prints one JSON object as a line of the standard output, at once. Fractions keep three digits.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "playtest/skills/Pilot.h"
 
@@ -13,7 +14,8 @@ struct DayOutcome {
     Result result = Result::Stuck;
     bool lessonDone = false;
     double gameSeconds = 0;
-    std::string trouble;  ///< What ran out, or what she could not do.
+    std::string trouble;                ///< What ran out, or what she could not do.
+    std::vector<std::string> setbacks;  ///< What each setback of the day was about, in a word.
 };
 
 enum class Effort { Play, Idle };

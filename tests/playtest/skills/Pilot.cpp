@@ -116,8 +116,9 @@ std::string Pilot::Situation() const {
     return "trying to " + action + Whereabouts();
 }
 
-void Pilot::Fail(std::string_view reason) const {
-    throw Setback(fmt::format("{}: {}", Situation(), reason));
+void Pilot::Fail(std::string_view reason, std::string_view about) const {
+    const std::string verb = action.substr(0, action.find(' '));
+    throw Setback(fmt::format("{}: {}", Situation(), reason), std::string(about.empty() ? verb : about));
 }
 
 void Pilot::Tell(std::string_view line) const {

@@ -16,7 +16,10 @@ namespace qh::playtest {
 
 /// A skill did not get what it was after. Whoever plans may try again from how things stand now.
 struct Setback : std::runtime_error {
-    using runtime_error::runtime_error;
+    explicit Setback(const std::string& message, std::string word = "play")
+        : runtime_error(message), about(std::move(word)) {}
+
+    std::string about;  ///< What it was about, in a word, for the day's report.
 };
 
 /// Ends the running skill, because something else has come first.
@@ -58,8 +61,8 @@ public:
     float Dawdle() const { return manner.dawdle; }
     /// What she is trying, and where.
     std::string Situation() const;
-    /// Throws a `Setback` with her situation and the reason.
-    [[noreturn]] void Fail(std::string_view reason) const;
+    /// Throws a `Setback` with her situation and the reason. It is about the action's first word unless `about` says.
+    [[noreturn]] void Fail(std::string_view reason, std::string_view about = {}) const;
     void Tell(std::string_view line) const;
 
     /// Pictures are named after the chapter, their number in it and their caption.
