@@ -152,7 +152,11 @@ void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 void DataNode::Fail(std::string_view cause) const {
-    throw LoadError(fmt::format("{}:{}: {}", file ? *file : "?", line, cause));
+    throw LoadError(fmt::format("{}: {}", Place(), cause));
+}
+
+std::string DataNode::Place() const {
+    return fmt::format("{}:{}", file ? *file : "?", line);
 }
 
 }  // namespace qh

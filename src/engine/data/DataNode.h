@@ -41,6 +41,8 @@ public:
 
     /// Throws a `LoadError` that gives this node's file and line.
     [[noreturn]] void Fail(std::string_view cause) const;
+    /// Its file and line, such as "days/day-13.yaml:11".
+    std::string Place() const;
 
 private:
     friend class DataNodeBuilder;

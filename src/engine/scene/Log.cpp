@@ -1,6 +1,7 @@
 #include "engine/scene/Log.h"
 
 #include <cstdio>
+#include <string>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -15,6 +16,7 @@ constexpr int kMostFaultsShown = 20;
 
 struct Faults {
     int count = 0;
+    std::string first;
 };
 
 spdlog::level::level_enum ToLibraryLevel(Level level) {
@@ -37,13 +39,21 @@ void Write(Level level, fmt::string_view format, fmt::format_args arguments) {
 
 void Fault(std::string_view message) {
     spdlog::critical(message);
-    if (++RunLocal<Faults>().count <= kMostFaultsShown) {
+    Faults& faults = RunLocal<Faults>();
+    if (faults.first.empty()) {
+        faults.first = message;
+    }
+    if (++faults.count <= kMostFaultsShown) {
         fmt::print(stderr, "error: {}\n", message);
     }
 }
 
 int FaultCount() {
     return RunLocal<Faults>().count;
+}
+
+std::string FirstFault() {
+    return RunLocal<Faults>().first;
 }
 
 }  // namespace qh::Log

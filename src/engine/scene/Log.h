@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -30,5 +31,7 @@ void Error(fmt::format_string<Args...> format, Args&&... arguments) {
 void Fault(std::string_view message);
 /// The faults of this run.
 int FaultCount();
+/// The first of them, which the others may follow from; empty when there is none.
+std::string FirstFault();
 
 }  // namespace qh::Log

@@ -1,4 +1,5 @@
 #include "desktop/simulation/Simulation.h"
+#include "engine/data/LoadError.h"
 #include "engine/scene/Log.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/Report.h"
@@ -28,7 +29,13 @@ bool RunDay(const Options& options, int day) {
     } catch (const Setback& setback) {
         outcome.result = DayOutcome::Result::Stuck;
         outcome.trouble = setback.what();
+        outcome.setbacks.push_back(setback.about);
         pilot.Shot("stuck");
+    } catch (const LoadError& error) {
+        // Broken content is told like a day that she could not play.
+        outcome.result = DayOutcome::Result::Stuck;
+        outcome.trouble = error.what();
+        outcome.setbacks.emplace_back("content");
     }
     run.GetEngine().Quit();
     PrintDay(day, outcome, stopwatch.Seconds());

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "game/household/needs/Need.h"
 #include "game/household/tasks/TaskManager.h"
@@ -35,13 +36,16 @@ public:
     DayPlayer(Pilot& player, Effort wanted) : pilot(player), effort(wanted), planner(player) {}
 
     DayOutcome Play() {
+        NoteContentFault();
         const double start = Time::Now();
         const double deadline = Pilot::Now() + kLongestDay;
         while (!Day().completed && setbacks < kMostSetbacks && Pilot::Now() < deadline) {
             Attempt();
         }
-        DayOutcome outcome{.gameSeconds = Time::Now() - start};
-        if (!Day().completed) {
+        DayOutcome outcome{.gameSeconds = Time::Now() - start, .setbacks = setbackKinds};
+        if (!contentFault.empty() && !(Day().completed && !Day().currentTask->failed)) {
+            outcome.trouble = contentFault;
+        } else if (!Day().completed) {
             outcome.trouble = setbacks > 0 ? lastSetback : "the day does not end, with her " + pilot.Situation();
         } else if (Day().currentTask->failed) {
             outcome.result = DayOutcome::Result::Lost;
@@ -74,9 +78,19 @@ private:
         } catch (const Setback& setback) {
             lastSetback = setback.what();
             ++setbacks;
+            setbackKinds.push_back(setback.about);
             pilot.Tell("SETBACK " + lastSetback);
             pilot.Shot("setback");
             pilot.Wait(kBreather);
+        }
+    }
+
+    /// Broken content is a setback of its own, whether or not she gets on.
+    void NoteContentFault() {
+        contentFault = Log::FirstFault();
+        if (!contentFault.empty()) {
+            setbackKinds.emplace_back("content");
+            pilot.Tell("SETBACK " + contentFault);
         }
     }
 
@@ -129,7 +143,9 @@ private:
     Planner planner;
     int setbacks = 0;  ///< Since she last met a wish.
     std::string lastSetback;
-    std::vector<float> lowestLevels;  ///< Of the day's needs, for whoever tunes them.
+    std::vector<std::string> setbackKinds;  ///< Of the whole day.
+    std::string contentFault;               ///< The first fault that the game logged.
+    std::vector<float> lowestLevels;        ///< Of the day's needs, for whoever tunes them.
 };
 
 }  // namespace

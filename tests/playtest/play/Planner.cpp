@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "game/household/baby/Toy.h"
 #include "game/household/needs/BabyMood.h"
 #include "game/household/needs/MomStress.h"
@@ -168,8 +170,10 @@ void Planner::Fulfil(const Wish& wish) {
         ChangeNappy(pilot);
     } else if (wish.eventName == WishKinds::kSleep) {
         PutBabyToBed(pilot);
+    } else if (const auto* toyWish = dynamic_cast<const ToyWish*>(&wish)) {
+        GiveToy(pilot, *Required(pilot, toyWish->toy, "wished toy"));
     } else {
-        GiveToy(pilot, *Required(pilot, dynamic_cast<const ToyWish&>(wish).toy, "wished toy"));
+        pilot.Fail(fmt::format("she does not know the wish \"{}\"", wish.eventName), "wish");
     }
     if (!wish.done) {
         pilot.Fail("the baby is not satisfied");

@@ -1,13 +1,23 @@
 #include "game/household/wishes/Wish.h"
 
 #include "engine/data/Description.h"
+#include "engine/data/Values.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Log.h"
 #include "game/core/localization/Localizer.h"
 #include "game/household/wishes/WishChecker.h"
 
 namespace qh {
 
 REGISTER_COMPONENT(Wish);
+
+void ReadValue(const DataNode& node, WishKind& kind) {
+    kind = node.AsText();
+    if (std::ranges::find(WishKinds::kAll, kind) == WishKinds::kAll.end()) {
+        const std::vector<std::string_view> known(WishKinds::kAll.begin(), WishKinds::kAll.end());
+        Log::Fault(fmt::format("{}: {}", node.Place(), UnknownName("wish kind", kind, known)));
+    }
+}
 
 void Wish::Describe(Description<Wish>& wish) {
     wish.Field("description", &Wish::description)
