@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Hits.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/input/InputNames.h"
@@ -38,7 +39,8 @@ void Clicker::Describe(Description<Clicker>& clicker) {
 void Clicker::SwallowTap() {
     if (instance) {
         instance->down = false;
-        instance->drop = true;
+        // Only a press that the detector has yet to hear of; a later one is the player's next tap.
+        instance->drop = Input::PointerWentDown() && instance->pressFrame != Time::FrameNumber();
     }
 }
 
@@ -69,11 +71,10 @@ bool Clicker::PointerOverUI() {
 
 void Clicker::Press() {
     startPoint = Input::PointerPosition();
+    pressFrame = Time::FrameNumber();
     FindElementsAt(startPoint, elements);
-    // A press on a panel counts too: by the time the finger lifts, the panel may have closed.
-    const bool skipThisTap = std::ranges::any_of(elements, [this](Ref<SceneObject> element) {
-        return Contains(blockers2, element) || !Contains(skip, element);
-    });
+    const bool skipThisTap =
+        std::ranges::any_of(elements, [this](Ref<SceneObject> element) { return Contains(blockers2, element); });
     down = !std::exchange(drop, false) && !skipThisTap;
 }
 

@@ -14,7 +14,7 @@ public:
     static void Describe(Description<Clicker>& clicker);
     /// Empty in a scene without controls.
     static Ref<Clicker> Instance() { return instance; }
-    /// Neither the press that is under way nor the next one counts as a tap. Harmless without a detector.
+    /// The press that is under way, or one that comes this very frame, is no tap. Harmless without a detector.
     static void SwallowTap();
 
     void Created() override { instance = this; }
@@ -42,6 +42,7 @@ private:
     void Tap(const CastHit& hit);
 
     Vec2 startPoint{0};
+    int64_t pressFrame = -1;
     std::vector<Ref<SceneObject>> elements;
     std::vector<CastHit> hits;
 };

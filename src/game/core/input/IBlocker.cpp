@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/Lists.h"
 #include "engine/scene/Component.h"
 
 namespace qh {
@@ -13,7 +14,7 @@ bool AnyBlocked(const std::vector<Ref<IBlocker>>& blockers) {
 void CollectBlockers(const std::vector<Ref<SceneObject>>& objects, std::vector<Ref<IBlocker>>& blockers) {
     for (const Ref<SceneObject>& object : objects) {
         if (const Ref<IBlocker> blocker = object ? object->Get<IBlocker>() : nullptr) {
-            blockers.push_back(blocker);
+            AddOnce(blockers, blocker);
         }
     }
 }

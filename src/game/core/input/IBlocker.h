@@ -15,7 +15,7 @@ public:
 
 /// Whether one of those that still exist is blocked.
 bool AnyBlocked(const std::vector<Ref<IBlocker>>& blockers);
-/// Appends the blocker of each object that has one.
+/// Appends the blocker of each object that has one, unless it is listed already.
 void CollectBlockers(const std::vector<Ref<SceneObject>>& objects, std::vector<Ref<IBlocker>>& blockers);
 
 }  // namespace qh

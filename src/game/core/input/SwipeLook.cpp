@@ -6,8 +6,6 @@
 
 #include "engine/data/Description.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Hits.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 
@@ -69,17 +67,11 @@ void SwipeLook::ReleaseAt(Vec2 /*coord*/) {
 
 void SwipeLook::PickTouch() {
     for (const Touch& candidate : Input::Touches()) {
-        if (candidate.phase == TouchPhase::Began && IsPointInZone(candidate.position) &&
-            !IsCovered(candidate.position)) {
+        if (candidate.phase == TouchPhase::Began && IsPointInZone(candidate.position)) {
             touch = candidate;
             PressAt(candidate.position);
         }
     }
-}
-
-bool SwipeLook::IsCovered(Vec2 point) const {
-    const Ref<SceneObject> element = ElementAt(point);
-    return element && element->GetInParents<Canvas>()->sortOrder > zone->Object().GetInParents<Canvas>()->sortOrder;
 }
 
 void SwipeLook::FollowTouch() {

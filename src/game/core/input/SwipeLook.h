@@ -9,7 +9,7 @@ namespace qh {
 class Label;
 
 /// Follows one finger that begins in its zone and writes its movement to the look axes. It reads the touches itself,
-/// so the zone needs no pointer steps; only a canvas in front of its own, such as a panel's, keeps a finger from it.
+/// so the zone needs no pointer steps; a finger on a button or a panel is kept from the view by the blockers.
 class SwipeLook : public TwoAxisControl {
 public:
     static void Describe(Description<SwipeLook>& look);
@@ -37,7 +37,6 @@ public:
 
 private:
     void PickTouch();
-    bool IsCovered(Vec2 point) const;
     void FollowTouch();
     void Release();
     void ShowTrace() const;
