@@ -55,7 +55,7 @@ TEST_F(Tutorials, TheFirstLaunchTeachesLookingThenWalkingThenStarting) {
     run.Drag({880, 400}, {700, 400}, 0.5F);
     ASSERT_TRUE(run.StepUntil([this] { return Shown("JoystickHint"); }, 2));
 
-    run.Drag({250, 150}, {50, 150}, 1.5F);
+    run.Drag({200, 150}, {50, 150}, 1.5F);
     ASSERT_TRUE(run.StepUntil([this] { return Shown("StartHint"); }, 2));
     Tap("BtnStart");
     run.StepSeconds(0.5F);
