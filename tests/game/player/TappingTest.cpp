@@ -62,8 +62,9 @@ TEST_F(Tapping, AControlTakesTouchesOnlyWhereItIsDrawn) {
         Vec2 pixel;
         bool taken;
     };
-    for (const Case& each : {Case{"on the ring", ring, false}, Case{"beside it", ring + Vec2(ringRadius * 1.6F, 0), true},
-                             Case{"above it", ring + Vec2(0, ringRadius * 1.7F), true}}) {
+    for (const Case& each :
+         {Case{"on the ring", ring, false}, Case{"beside it", ring + Vec2(ringRadius * 1.6F, 0), true},
+          Case{"above it", ring + Vec2(0, ringRadius * 1.7F), true}}) {
         ShowBallAt(each.pixel);
         const float yaw = Yaw();
         EXPECT_EQ(TapTakes(each.pixel), each.taken) << each.where;
