@@ -95,6 +95,20 @@ TEST_F(Holding, AnItemOnItsWayDownCanStillBeApplied) {
     EXPECT_THAT(events, testing::ElementsAre("ItemTaked", "ItemApplied", "ItemDroped"));
 }
 
+TEST_F(Holding, HerReachingHandKnocksLooseThingsAside) {
+    StartWithBall();
+    run.Load(R"(
+        - {name: Pedestal, position: [0.3, 1.6, 1], components: {BoxCollider: {size: [0.2, 0.3, 0.2]}}}
+        - {name: Marble, position: [0.3, 1.82, 1], components: {SphereCollider: {radius: 0.07}, Body: }})");
+    run.StepSeconds(0.5F);
+    const Transform& marble = run.Object("Marble").GetTransform();
+    const Vec3 before = marble.Position();
+    run.StepSeconds(1);
+    EXPECT_EQ(marble.Position(), before) << "a resting hand leaves it be";
+    Take();
+    EXPECT_GT(glm::distance(marble.Position(), before), 1);
+}
+
 TEST_F(Holding, AnItemDestroyedAtAnyMomentLeavesTheHandsFree) {
     StartWithBall("{handlies: [{phase: Hold, target: RightIK, parent: Item}]}");
     const Ref<SceneObject> original = CopyAsTemplate(ball->Object());
