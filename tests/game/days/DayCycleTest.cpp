@@ -2,6 +2,7 @@
 
 #include "MainFixture.h"
 #include "engine/audio/SoundListener.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "game/core/events/EventManager.h"
 #include "game/household/needs/MomHungry.h"
@@ -113,6 +114,24 @@ TEST_F(DayCycle, ALostDayIsContinuedOnceAndThenSkipped) {
     ExpectBackHomeWith(Controller().baseReward);
     EXPECT_EQ(Sent("LevelFailed").size(), 2);
     EXPECT_EQ(Sent("LevelSkiped").size(), 1);
+}
+
+TEST_F(DayCycle, SheStandsStillWhileTheAgeGateAsks) {
+    const auto walkedWithKeys = [this] {
+        const Vec3 start = Position();
+        Input::Feed(InputEvent::KeyDown(Key::W));
+        run.StepSeconds(0.5F);
+        Input::Feed(InputEvent::KeyUp(Key::W));
+        run.Step();
+        return glm::distance(Position(), start);
+    };
+    Store::Remove("AgeSettings");
+    Launch();
+    ASSERT_TRUE(Shown("AgeGate"));
+    EXPECT_EQ(walkedWithKeys(), 0);
+    Tap("BtnYearEarlier");
+    Tap("BtnAgeOk");
+    EXPECT_GT(walkedWithKeys(), 0.5F);
 }
 
 TEST_F(DayCycle, ThePauseMenuStopsAndSilencesTheDayUntilItIsLeft) {
