@@ -1,4 +1,4 @@
-#include "game/player/hands/HandsCollider.h"
+#include "game/player/legacy/HandsCollider.h"
 
 #include "engine/data/Description.h"
 #include "engine/physics/Collider.h"
