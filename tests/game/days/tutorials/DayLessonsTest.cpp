@@ -12,7 +12,9 @@
 #include "game/household/objects/CoffeeCup.h"
 #include "game/household/objects/Dirty.h"
 #include "game/household/objects/Food.h"
+#include "game/household/objects/Milkpot.h"
 #include "game/household/objects/Vacuum.h"
+#include "game/interface/hud/WorldToCanvas.h"
 #include "game/player/interfaces/Switcher.h"
 
 namespace qh {
@@ -84,6 +86,72 @@ TEST_P(EveryLesson, LeadsToItsEndAndLeavesNothingBehind) {
     EXPECT_TRUE(!Marked() || Marked()->Get<Dirty>());
     EXPECT_FALSE(Shown("SwipeFinger") || Shown("ScaleHint"));
     EXPECT_EQ(FindAll<CoffeeCup>().size(), cups);
+}
+
+/// What a pupil is told at each step: the thing marked, the marker's height above it, and the finger's words.
+struct Told {
+    std::string marked;
+    float height;
+    std::string note;
+
+    bool operator==(const Told& other) const {
+        return marked == other.marked && std::abs(height - other.height) < 1e-4F && note == other.note;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const Told& told) {
+        return out << told.marked << " at " << told.height << ": " << told.note;
+    }
+};
+
+class LessonWords : public DayLessons, public testing::WithParamInterface<std::pair<int, std::vector<Told>>> {
+protected:
+    void OnHint() override {
+        const Ref<SceneObject> marked = Marked();
+        float height = -1;
+        for (const Ref<WorldToCanvas>& marker : Lessons().allMarkers) {
+            if (marked && marker && marker->target == &marked->GetTransform()) {
+                height = marker->shift.y;
+            }
+        }
+        const Told now{std::string(NameOf(marked)), height, Lessons().finger->text};
+        if (told.empty() || !(told.back() == now)) {
+            told.push_back(now);
+        }
+    }
+
+    std::vector<Told> told;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, LessonWords,
+    testing::Values(std::pair(1, std::vector<Told>{{"Pacifier", 0.15F, "Tap to take the pacifier"},
+                                                   {"Tap", 0.3F, "Tap to turn on the water"},
+                                                   {"Water", 0.15F, "Tap to wash the pacifier"},
+                                                   {"Baby", 1.1F, "Tap to give it to the baby"},
+                                                   {"Baby", 1.1F, "Tap to pick the baby up"},
+                                                   {"Cot", 1.1F, "Tap to tuck the baby in"}}),
+                    std::pair(2, std::vector<Told>{{"Baby", 1.1F, "Tap to pick the baby up"},
+                                                   {"ChangingTable", 1.7F, "Lay the baby on the table"},
+                                                   {"WornNappy", 0.15F, "Take the dirty nappy off"},
+                                                   {"Bin", 0.95F, "Throw it into the bin"},
+                                                   {"Powder", 0.3F, "Take the baby powder"},
+                                                   {"Baby", 0.3F, "Powder the baby"},
+                                                   // The powder is still in her hand, and has to go first.
+                                                   {"none", -1, "Not needed now. Put it down"},
+                                                   {"FreshNappy", 0.2F, "Take a fresh nappy"},
+                                                   {"Baby", 0.3F, "Put the nappy on"}}),
+                    std::pair(3, std::vector<Told>{{"Bottle", 0.2F, "Take the bottle"},
+                                                   {"MilkPot", 0.4F, "Switch the milk pot on"},
+                                                   {"MilkPot", 0.4F, "Fill the bottle with milk"},
+                                                   {"Teat", 0, "Put the teat on the bottle"},
+                                                   {"Tap", 0.2F, "Turn on the water"},
+                                                   {"Water", 0.15F, "Rinse the bottle"},
+                                                   {"Baby", 1.1F, "Give the baby the bottle"}})),
+    [](const auto& info) { return "Day" + std::to_string(info.param.first); });
+
+TEST_P(LessonWords, MarkEachThingAtItsHeightAndSayWhatToDoThere) {
+    Begin(GetParam().first);
+    Complete(GetParam().first);
+    EXPECT_THAT(told, testing::ElementsAreArray(GetParam().second));
 }
 
 TEST_F(DayLessons, TheFirstDayFallsBackButReportsEachStepOnce) {
@@ -169,6 +237,28 @@ TEST_F(DayLessons, TheBottleLessonKeepsTheBottleThatSheIsHolding) {
     AwaitFirstStep();
     Complete(3);
     EXPECT_THAT(FindAll<BabyBottle>(), testing::ElementsAre(spare));
+}
+
+TEST_F(DayLessons, TheBottleLessonStartsAgainAtTheMilkPotAndEndsOnceTheBabyHoldsTheBottle) {
+    Begin(3);
+    const auto babyMarked = [] { return Marked() == &Baby::instance->Object(); };
+    ASSERT_TRUE(FollowHintsUntil(babyMarked));
+
+    const Ref<BabyBottle> bottle = Held<BabyBottle>();
+    FindFirst<Milkpot>()->isOn = false;
+    bottle->withFood = false;
+    run.Step(3);
+    EXPECT_EQ(NameOf(Marked()), "MilkPot");
+
+    bottle->withFood = true;
+    ASSERT_TRUE(FollowHintsUntil(babyMarked));
+    ASSERT_TRUE(FollowHint());
+    ASSERT_TRUE(run.StepUntil([bottle] { return bottle->Get<Item>()->busy; }));
+    run.Step(3);
+    // Still drinking.
+    EXPECT_TRUE(bottle->Get<Item>()->busy);
+    EXPECT_TRUE(Lesson().IsDone());
+    EXPECT_FALSE(Marked());
 }
 
 TEST_F(DayLessons, TheDirtIsMarkedOnlyWhileSheHoldsTheVacuumCleaner) {

@@ -6,6 +6,7 @@
 #include "game/household/objects/Milkpot.h"
 #include "game/player/interfaces/AbilityInterfaceApplyItem.h"
 #include "game/player/interfaces/Switcher.h"
+#include "game/player/items/Item.h"
 
 namespace qh {
 
@@ -60,6 +61,8 @@ class Day3Tutorial : public DayTutorial {
                 TeachWithBottle();
                 GoIf(step > kFill && !bottle->withWater, kWarmMilk);
                 GoIf(!bottleInHands, kTakeBottle);
+                // Once the baby holds it, the bottle is out of her hands for good reason.
+                GoIf(step == kFeed && bottle->Get<Item>()->busy, kDone);
         }
         GoIf(wish->done, kDone);
     }
@@ -81,7 +84,7 @@ class Day3Tutorial : public DayTutorial {
                 break;
             case kFitTeat:
                 Reveal(3);
-                Mark(teat, Icons::kInteract, 0.2F);
+                Mark(teat, Icons::kInteract, 0);
                 ActivateFinger<InterfaceCollect>(teat, {"tutorial03note4"});
                 GoIf(bottle->WithPacifier(), kOpenTap);
                 break;
@@ -104,7 +107,7 @@ class Day3Tutorial : public DayTutorial {
                 Reveal(5);
                 Mark(Baby::instance, Icons::kInteract, kAboveBaby);
                 ActivateFinger<AbilityInterfaceApplyItem>(Baby::instance, {"tutorial03note7"});
-                GoIf(!bottle->IsAppropriateForUse(), kFitTeat);
+                GoIf(!bottle->IsAppropriateForUse(), kWarmMilk);
         }
     }
 
