@@ -11,8 +11,10 @@
 namespace qh {
 namespace {
 
-constexpr float kLongestTurn = 3.5F;  ///< Seconds.
-constexpr float kLevel = 0.05F;       ///< The rise of a view that counts as level.
+constexpr float kLevel = 0.05F;      ///< The rise of a view that counts as level.
+constexpr float kStill = 0.5F;       ///< Degrees; a view that turns less than this has not moved.
+constexpr float kStalledFor = 0.5F;  ///< Seconds without moving, after which a turn by the axes gives up.
+constexpr float kFullCircle = 360;   ///< Degrees.
 
 /// How far the target lies to the right of the line of sight and above it. One behind the eye is as far as can be.
 Vec2 Miss(const Transform& eye, Vec3 target, float limit) {
@@ -79,7 +81,8 @@ bool ViewFocus::Begin() {
     turn.Stop();
     End();
     controller->smooth = false;
-    deadline = Time::Now() + kLongestTurn;
+    restingForward = controller->cam->Forward();
+    movedAt = Time::Now();
     return true;
 }
 
@@ -107,9 +110,19 @@ void ViewFocus::WriteAxes(Vec2 speed) const {
     InputManager::Instance().SetAxis(looker->verticalAxisName, speed.y);
 }
 
+bool ViewFocus::Stalled() {
+    const Vec3 forward = controller->cam->Forward();
+    if (Angle(forward, restingForward) > kStill) {
+        restingForward = forward;
+        movedAt = Time::Now();
+    }
+    return Time::Now() - movedAt > kStalledFor;
+}
+
 Routine ViewFocus::Steering(Ref<Transform> target, bool yaxis, Manner manner) {
     co_await NextFrame();
-    while (target && Time::Now() < deadline) {
+    // The axes cannot always get there: she may be docked, or the target beyond what her neck allows.
+    while (target && !Stalled()) {
         const Transform& eye = *controller->cam;
         const Vec2 miss = Miss(eye, target->Position(), manner.maxSpeed);
         if (std::abs(miss.x) < manner.tolerance && (!yaxis || std::abs(miss.y) < manner.tolerance)) {
@@ -123,16 +136,20 @@ Routine ViewFocus::Steering(Ref<Transform> target, bool yaxis, Manner manner) {
 }
 
 Routine ViewFocus::Sweeping(float speed) {
-    while (Time::Now() < deadline) {
+    // Once round shows all there is to see.
+    float turned = 0;
+    while (turned < kFullCircle && !Stalled()) {
+        const Vec3 before = Flattened(controller->cam->Forward());
         WriteAxes({speed, 0});
         co_await NextFrame();
+        turned += Angle(before, Flattened(controller->cam->Forward()));
     }
     End();
 }
 
 Routine ViewFocus::Looking() {
-    // The walker drops a target that jumps without telling anyone.
-    co_await Until([this] { return !controller->targetLook || Time::Now() >= deadline; });
+    // The walker drops a target that jumps without telling anyone; otherwise it always arrives.
+    co_await Until([this] { return !controller->targetLook; });
     End();
 }
 

@@ -9,8 +9,8 @@ namespace qh {
 class FPSCharacterController;
 class SwipeLook;
 
-/// Turns the player's view for her. One turn runs at a time, and each ends: when it arrives, is replaced, loses its
-/// target or runs out of time. The controls are then hers again.
+/// Turns the player's view for her. One turn runs at a time, and each ends: when it arrives, is replaced or loses its
+/// target, and a turn by the axes also when the view stops moving. The controls are then hers again.
 class ViewFocus : public Referable, public IBlocker {
 public:
     /// How a turn by the look axes goes.
@@ -29,7 +29,7 @@ public:
 
     /// Turns by the look axes; with `yaxis` also up and down.
     void Steer(Ref<Transform> target, bool yaxis, Manner manner);
-    /// Turns to the right until another turn takes over.
+    /// Turns to the right until another turn takes over, or once round.
     void Sweep(Manner manner);
     /// Turns through the walker's look target. `onArrival` is called only if the view gets there.
     void LookAt(Ref<Transform> target, Vec3 shift, Callback<> onArrival);
@@ -41,6 +41,8 @@ private:
     void Block(Manner manner);
     void End();
     void WriteAxes(Vec2 speed) const;
+    /// Whether the view has been still for a while.
+    bool Stalled();
     Routine Steering(Ref<Transform> target, bool yaxis, Manner manner);
     Routine Sweeping(float speed);
     Routine Looking();
@@ -49,7 +51,8 @@ private:
     Ref<SwipeLook> looker;
     Ref<FPSCharacterController> controller;
     RoutineHandle turn;
-    double deadline = 0;  ///< In game time.
+    Vec3 restingForward{0};
+    double movedAt = 0;  ///< In game time.
     Callback<> onFocus;
     bool blocked = false;
 };

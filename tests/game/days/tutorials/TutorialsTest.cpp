@@ -158,6 +158,33 @@ TEST_F(Tutorials, ATurnOfTheViewEndsWhateverBecomesOfItsTarget) {
     ExpectViewIsHers();
 }
 
+TEST_F(Tutorials, ATurnOfTheViewTakesAsLongAsItNeeds) {
+    Launch();
+    // A target that keeps walking is followed until it stops, and only then does the view arrive.
+    const Ref<Transform> walking = PointBehindHer();
+    const Vec3 pace = Hands().cam->GetTransform().Right() * (0.5F / 60);
+    bool arrived = false;
+    Lessons().FocusOn(walking, true, {}, {walking, [&arrived] { arrived = true; }});
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        walking->SetPosition(walking->Position() + pace);
+        run.Step();
+    }
+    EXPECT_FALSE(arrived);
+    EXPECT_TRUE(run.StepUntil([&arrived] { return arrived; }, 2));
+    ExpectViewIsHers();
+
+    // The axes turn slowly towards something close at her side, and get there all the same.
+    const Ref<Transform> close = SceneObject::Create("Close")->GetTransform();
+    const Transform& eye = Hands().cam->GetTransform();
+    close->SetPosition(eye.Position() + Flattened(eye.Right()) * 0.4F);
+    Lessons().FocusOn(close, false);
+    run.StepSeconds(3.6F);
+    EXPECT_TRUE(Lessons().focus.IsTurning());
+    EXPECT_TRUE(run.StepUntil([] { return !Lessons().focus.IsTurning(); }, 5));
+    EXPECT_LT(Angle(Flattened(Forward()), Flattened(close->Position() - eye.Position())), 12);
+    ExpectViewIsHers();
+}
+
 TEST_F(Tutorials, ATapUsesWhatIsInReachEvenDuringATurnOfTheView) {
     Launch();
     const Ref<Switcher> lever = AddSwitch(3);
