@@ -211,7 +211,10 @@ TEST_F(Days, DoNotOutlastTheStock) {
 
         EXPECT_GT(FindAll<Diaper>().size(), 2 * CountWishes(day, WishKinds::kPampers));
         EXPECT_GT(FindAll<CoffeeBag>().size(), helpings("Energy", 0) + helpings("Husband", kServedContent));
-        EXPECT_GT(FindAll<Food>().size(), hunger ? longest * hunger->speed / kBite : 0);
+        // Her food comes with her hunger.
+        if (hunger) {
+            EXPECT_GT(hunger->Object().GetAllInChildren<Food>().size(), longest * hunger->speed / kBite);
+        }
         if (!guests.empty() && guests[0]->behaviourType == 0) {
             EXPECT_GT(Added<Cake>(day).size(), helpings("Guest", kServedContent));
         }

@@ -205,7 +205,7 @@ TEST_P(KitchenTest, AHeldCupScoopsUpOneBag) {
 }
 
 TEST_P(KitchenTest, TakingFoodEatsIt) {
-    StartKitchen();
+    StartKitchen("        - {template: templates/props/table-food.yaml}");
     const auto hunger = AddNeed<MomHungry>(0.2F);
     const Ref<SceneObject> donut = run.Object("SuperDonut");
     Use(*donut);
