@@ -78,6 +78,48 @@ TEST_F(OpenHouse, ANewRoomIsAnnouncedUntilItIsAcknowledged) {
     EXPECT_FALSE(Shown("NewDoorMenu"));
 }
 
+TEST_F(OpenHouse, ShowsWhoAndWhatTheDaysHaveBroughtInSoFar) {
+    struct Case {
+        int day;
+        std::vector<std::string_view> shown;
+    };
+    const std::vector<std::string_view> company{"TableFood", "Husband", "DogAndRoute", "DogFood", "Guest"};
+    for (const Case& each : std::vector<Case>{{4, {}},
+                                              {5, {"TableFood"}},
+                                              {6, {"TableFood"}},
+                                              {7, {"TableFood", "Husband"}},
+                                              {31, {"TableFood", "Husband"}},
+                                              {32, {"TableFood", "Husband", "DogAndRoute", "DogFood"}},
+                                              {40, {"TableFood", "Husband", "DogAndRoute", "DogFood"}},
+                                              {41, company}}) {
+        Store::SetInt("CurentTask", each.day);
+        Relaunch();
+        for (const std::string_view who : company) {
+            const std::string path = "OpenHouseCompany/" + std::string(who);
+            EXPECT_EQ(Shown(path), std::ranges::count(each.shown, who) == 1) << who << " on day counter " << each.day;
+        }
+    }
+
+    // A day brings its own.
+    StartDay();
+    for (const std::string_view who : company) {
+        EXPECT_FALSE(Shown("OpenHouseCompany/" + std::string(who))) << who;
+    }
+}
+
+TEST_F(OpenHouse, EachDoorIsSignedWithTheNameOfItsRoom) {
+    Launch();
+    for (const auto& [entrance, name] :
+         std::vector<std::pair<std::string, std::string>>{{"BathroomEntrance", "Bathroom"},
+                                                          {"PlayroomEntrance", "Playroom"},
+                                                          {"LoungeEntrance", "Lounge"},
+                                                          {"HallEntrance", "Hall"},
+                                                          {"DiningRoomEntrance", "Dining room"},
+                                                          {"BedroomEntrance", "Bedroom"}}) {
+        EXPECT_EQ(Text(entrance + "/RoomLabel"), name);
+    }
+}
+
 TEST_F(OpenHouse, ShowsAVideoAtTheFirstEventAfterTwoMinutes) {
     const auto eventStartsVideo = [] {
         EventManager::Instance().TriggerEvent("Anything");
