@@ -5,7 +5,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "game/household/baby/Baby.h"
-#include "game/player/interfaces/InterfaceTakeBaby.h"
+#include "game/player/legacy/InterfaceTakeBaby.h"
 
 namespace qh {
 namespace {

@@ -7,7 +7,6 @@ namespace qh {
 
 REGISTER_COMPONENT(AbilityCollect);
 REGISTER_COMPONENT(AbilitySwitch);
-REGISTER_COMPONENT(AbilityTakeBaby);
 REGISTER_COMPONENT(AbilityApplyItem);
 
 void WiredAbility::Describe(Description<WiredAbility>& ability) {

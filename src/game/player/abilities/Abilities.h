@@ -24,14 +24,6 @@ public:
 /// Flips a switch, even a disabled one.
 class AbilitySwitch : public WiredAbility {};
 
-/// Lifts the baby with both hands.
-class AbilityTakeBaby : public WiredAbility {
-public:
-    void FirstFrame() override {}
-    void Frame() override {}
-    bool StartInteraction() override { return StartOnLiveInterface(); }
-};
-
 /// Uses an object with bare hands. Its list of interfaces also tells the player where a held item can go.
 class AbilityApplyItem : public Ability {
 public:

@@ -27,7 +27,7 @@
 #include "game/household/objects/DirtyScript.h"
 #include "game/household/objects/TrashBin.h"
 #include "game/household/tasks/TaskManager.h"
-#include "game/player/interfaces/InterfaceTakeBaby.h"
+#include "game/player/legacy/InterfaceTakeBaby.h"
 
 namespace qh {
 namespace {

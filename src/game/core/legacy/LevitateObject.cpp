@@ -1,4 +1,4 @@
-#include "game/core/behaviours/LevitateObject.h"
+#include "game/core/legacy/LevitateObject.h"
 
 #include "engine/data/Description.h"
 #include "engine/scene/Time.h"

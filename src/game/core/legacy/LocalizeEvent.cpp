@@ -1,4 +1,4 @@
-#include "game/core/localization/LocalizeEvent.h"
+#include "game/core/legacy/LocalizeEvent.h"
 
 #include "engine/data/Description.h"
 #include "engine/scene/Log.h"

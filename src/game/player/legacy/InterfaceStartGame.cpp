@@ -1,4 +1,4 @@
-#include "game/player/interfaces/InterfaceStartGame.h"
+#include "game/player/legacy/InterfaceStartGame.h"
 
 #include "engine/data/Description.h"
 #include "game/core/localization/Localizer.h"

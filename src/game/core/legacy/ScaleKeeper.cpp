@@ -1,4 +1,4 @@
-#include "game/core/behaviours/ScaleKeeper.h"
+#include "game/core/legacy/ScaleKeeper.h"
 
 #include "engine/data/Description.h"
 

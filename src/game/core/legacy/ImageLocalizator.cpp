@@ -1,4 +1,4 @@
-#include "game/core/localization/ImageLocalizator.h"
+#include "game/core/legacy/ImageLocalizator.h"
 
 #include "engine/data/Description.h"
 #include "engine/render/Sprite.h"

@@ -1,4 +1,4 @@
-#include "game/player/abilities/AbilityActivator.h"
+#include "game/player/legacy/AbilityActivator.h"
 
 #include "engine/data/Description.h"
 #include "engine/input/Input.h"

@@ -1,4 +1,4 @@
-#include "game/core/localization/Localizator.h"
+#include "game/core/legacy/Localizator.h"
 
 #include <algorithm>
 

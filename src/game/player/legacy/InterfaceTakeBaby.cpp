@@ -1,7 +1,7 @@
-#include "game/player/interfaces/InterfaceTakeBaby.h"
+#include "game/player/legacy/InterfaceTakeBaby.h"
 
 #include "engine/data/Description.h"
-#include "game/player/abilities/Abilities.h"
+#include "game/player/legacy/AbilityTakeBaby.h"
 
 namespace qh {
 

@@ -1,0 +1,9 @@
+#include "game/player/legacy/AbilityTakeBaby.h"
+
+#include "engine/data/Description.h"
+
+namespace qh {
+
+REGISTER_COMPONENT(AbilityTakeBaby);
+
+}  // namespace qh
