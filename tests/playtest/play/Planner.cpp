@@ -4,17 +4,16 @@
 #include <cmath>
 #include <limits>
 
-#include <fmt/format.h>
-
 #include "game/household/baby/Toy.h"
 #include "game/household/needs/BabyMood.h"
 #include "game/household/needs/MomStress.h"
 #include "game/household/needs/NeedForHygien.h"
 #include "game/household/tasks/TaskManager.h"
-#include "game/household/wishes/ToyWish.h"
+#include "game/household/wishes/Wish.h"
 #include "playtest/chores/Choosing.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/play/Errands.h"
+#include "playtest/play/WhatIsWanted.h"
 
 namespace qh::playtest {
 namespace {
@@ -34,22 +33,32 @@ const TaskManager& Day() {
 }
 
 bool IsWishOpen() {
-    return Day().CurrentWish() && !Day().CurrentWish()->done;
+    return ShownOpenWish().has_value();
 }
 
-int ActionsFor(const Wish& wish) {
+/// A wish that the screen does not name may be the longest.
+int ActionsFor(std::string_view kind) {
     constexpr int kPacifierActions = 5;
     constexpr int kLongWishActions = 9;
-    if (wish.eventName == WishKinds::kMilkBottle || wish.eventName == WishKinds::kPampers) {
+    if (kind.empty() || kind == WishKinds::kMilkBottle || kind == WishKinds::kPampers) {
         return kLongWishActions;
     }
-    return wish.eventName == WishKinds::kSleep ? 3 : kPacifierActions;
+    return kind == WishKinds::kSleep ? 3 : kPacifierActions;
 }
 
-std::vector<Ref<Wish>> OpenWishes() {
-    std::vector<Ref<Wish>> open = Day().currentTask->wishes;
-    std::erase_if(open, [](const Ref<Wish>& wish) { return wish->done || !wish->IsEnabled(); });
+/// The kinds of the open wish and of those to come, as far as the screen tells them.
+std::vector<std::string_view> OpenWishes() {
+    std::vector<std::string_view> open;
+    if (const std::optional<ShownWish> current = ShownOpenWish()) {
+        open.push_back(current->kind);
+    }
+    open.resize(open.size() + static_cast<size_t>(WishesToCome()));
     return open;
+}
+
+int CurrentActions() {
+    const std::optional<ShownWish> current = ShownOpenWish();
+    return current ? ActionsFor(current->kind) : 0;
 }
 
 /// Calm and hygiene fall by steps, not with time.
@@ -72,12 +81,12 @@ bool IsDuty(const Errand& errand) {
 }  // namespace
 
 void Planner::DoNextChore(bool isLessonRunning) {
-    const Ref<Wish> wish = Day().CurrentWish();
-    if (wish != lastWish) {
-        lastWish = wish;
+    const std::optional<ShownWish> wish = ShownOpenWish();
+    if (const int toCome = WishesToCome(); toCome != wishesToCome) {
+        wishesToCome = toCome;
         doneSinceLastWish.clear();
     }
-    if (const Errand* pressing = PressingErrand(IsWishOpen() ? SecondsFor(ActionsFor(*wish)) : 0)) {
+    if (const Errand* pressing = PressingErrand(SecondsFor(CurrentActions()))) {
         pressing->run(pilot);
     } else if (const Errand* welcome = WelcomeErrand(isLessonRunning ? kForever : Leisure())) {
         doneSinceLastWish.insert(welcome);
@@ -86,7 +95,7 @@ void Planner::DoNextChore(bool isLessonRunning) {
         } else {
             RunWhileThereIsTime(*welcome);
         }
-    } else if (IsWishOpen()) {
+    } else if (wish) {
         Fulfil(*wish);
     } else {
         pilot.Wait(kGlance);
@@ -101,8 +110,8 @@ float Planner::Leisure() const {
     const float fullMood = 1 / Day().GetNeed<BabyMood>()->speed;
     float left = BabysPatience();
     float least = left;
-    for (const Ref<Wish>& wish : OpenWishes()) {
-        left -= SecondsFor(ActionsFor(*wish));
+    for (const std::string_view wish : OpenWishes()) {
+        left -= SecondsFor(ActionsFor(wish));
         least = std::min(least, left);
         left = std::min(left + kWishBonus, fullMood) - kWishPause;
     }
@@ -122,9 +131,11 @@ float Planner::SecondsOfDuties() const {
 }
 
 float Planner::SecondsToWin() const {
+    const std::vector<std::string_view> open = OpenWishes();
     float seconds = 0;
-    for (const Ref<Wish>& wish : OpenWishes()) {
-        seconds += SecondsFor(ActionsFor(*wish)) + (wish == Day().CurrentWish() ? 0 : kWishPause);
+    for (size_t i = 0; i < open.size(); ++i) {
+        const bool isCurrent = i == 0 && IsWishOpen();
+        seconds += SecondsFor(ActionsFor(open[i])) + (isCurrent ? 0 : kWishPause);
     }
     return seconds;
 }
@@ -160,22 +171,29 @@ void Planner::RunWhileThereIsTime(const Errand& errand) {
     errand.run(pilot);
 }
 
-void Planner::Fulfil(const Wish& wish) {
+void Planner::Fulfil(ShownWish wish) {
     const InterruptScope scope(pilot, [this] { return PressingErrand(0) != nullptr; });
-    if (wish.eventName == WishKinds::kPacifier) {
-        GivePacifier(pilot);
-    } else if (wish.eventName == WishKinds::kMilkBottle) {
-        GiveBottle(pilot);
-    } else if (wish.eventName == WishKinds::kPampers) {
-        ChangeNappy(pilot);
-    } else if (wish.eventName == WishKinds::kSleep) {
-        PutBabyToBed(pilot);
-    } else if (const auto* toyWish = dynamic_cast<const ToyWish*>(&wish)) {
-        GiveToy(pilot, *Required(pilot, toyWish->toy, "wished toy"));
-    } else {
-        pilot.Fail(fmt::format("she does not know the wish \"{}\"", wish.eventName), "wish");
+    if (wish.kind == WishKinds::kToy && !wish.toy) {
+        pilot.BeginStep("look at the bubble for the toy");
+        LookAtBubble(pilot);
+        wish = ShownOpenWish().value_or(wish);
     }
-    if (!wish.done) {
+    if (wish.kind == WishKinds::kPacifier) {
+        GivePacifier(pilot);
+    } else if (wish.kind == WishKinds::kMilkBottle) {
+        GiveBottle(pilot);
+    } else if (wish.kind == WishKinds::kPampers) {
+        ChangeNappy(pilot);
+    } else if (wish.kind == WishKinds::kSleep) {
+        PutBabyToBed(pilot);
+    } else if (wish.kind == WishKinds::kToy && wish.toy) {
+        GiveToy(pilot, *wish.toy);
+    } else {
+        LookAtBubble(pilot);
+        pilot.Fail("she cannot tell from the bubble or the wish box what the baby wants", "wish");
+    }
+    const bool isStillWanted = pilot.WaitUntil([] { return !IsWishOpen(); }, kGlance);
+    if (!isStillWanted) {
         pilot.Fail("the baby is not satisfied");
     }
 }

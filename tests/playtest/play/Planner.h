@@ -4,11 +4,8 @@
 #include <string_view>
 
 #include "engine/scene/Ref.h"
+#include "playtest/play/WhatIsWanted.h"
 #include "playtest/skills/Pilot.h"
-
-namespace qh {
-class Wish;
-}
 
 namespace qh::playtest {
 
@@ -35,10 +32,10 @@ private:
     const Errand* PressingErrand(float delay) const;
     const Errand* WelcomeErrand(float leisure) const;
     void RunWhileThereIsTime(const Errand& errand);
-    void Fulfil(const Wish& wish);
+    void Fulfil(ShownWish wish);
 
     Pilot& pilot;
-    Ref<Wish> lastWish;
+    int wishesToCome = -1;                      ///< As the timer's row showed them when she last planned.
     std::set<const Errand*> doneSinceLastWish;  ///< Or demands that keep coming would keep her from the baby.
 };
 
