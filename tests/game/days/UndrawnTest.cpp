@@ -24,6 +24,10 @@ void FadeActButton(const TestRun& run) {
     run.Object("ActButton").Add<OpacityGroup>()->opacity = 0;
 }
 
+void HideWishPicture(const TestRun& run) {
+    run.Object("WishPicture").SetActive(false);
+}
+
 class DayWithout : public PilotFixture, public testing::WithParamInterface<Undrawn> {
 protected:
     DayOutcome Play(bool broken) {
@@ -49,7 +53,9 @@ TEST_P(DayWithout, IsWonWhenWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Picture, DayWithout,
                          testing::Values(Undrawn{"ActButtonOfNoSize", 5, ShrinkActButton, "ActButton to be drawn"},
-                                         Undrawn{"FadedActButton", 5, FadeActButton, "ActButton to be drawn"}),
+                                         Undrawn{"FadedActButton", 5, FadeActButton, "ActButton to be drawn"},
+                                         Undrawn{"WishBubbleWithoutPicture", 13, HideWishPicture,
+                                                 "cannot tell from the bubble"}),
                          [](const testing::TestParamInfo<Undrawn>& info) { return info.param.name; });
 
 }  // namespace
