@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
@@ -11,6 +14,7 @@
 #include "game/household/wishes/WishBox.h"
 #include "game/household/wishes/WishChecker.h"
 #include "game/household/wishes/WishDrawer.h"
+#include "game/household/wishes/WishesProgress.h"
 #include "game/interface/hud/ProgressBar.h"
 #include "game/player/hands/PlayerController.h"
 
@@ -186,6 +190,66 @@ TEST_F(DayTask, ThePanelShowsOnlyTheCurrentWishUntilItIsTapped) {
     run.Tap(run.Get<Rect>("WishPanelHeader")->WorldPosition());
     run.StepSeconds(1);
     EXPECT_NEAR(topOf(first), windowTop, 0.5F);
+}
+
+TEST(WishesProgress, MarksEachWishAndSpreadsOrFitsTheRowToItsIcons) {
+    TestRun run;
+    run.Load(R"(
+        - name: Hud
+          components: {Canvas: }
+          children:
+            - name: Row
+              components:
+                Rect: {size: [400, 64]}
+                Layout: {align: Left}
+                WishesProgress:
+                  group: .
+                  icons: [A/Mark, B/Mark, C/Mark]
+                  done: sprites/marks/done.png
+                  current: sprites/marks/current.png
+                  unknown: sprites/marks/unknown.png
+              children:
+                - {name: A, components: {Rect: {size: [64, 64]}}, children: [{name: Mark, components: {Picture: }}]}
+                - {name: B, components: {Rect: {size: [64, 64]}}, children: [{name: Mark, components: {Picture: }}]}
+                - {name: C, components: {Rect: {size: [64, 64]}}, children: [{name: Mark, components: {Picture: }}]})");
+    WishesProgress& row = *run.Get<WishesProgress>("Row");
+    const auto sprite = [&run](std::string_view icon) { return run.Get<Picture>(std::string(icon) + "/Mark")->sprite; };
+    // Where each shown icon's centre is, in canvas units from the row's left edge.
+    const auto centres = [&run] {
+        std::vector<float> found;
+        const Box box = run.Get<Rect>("Row")->WorldBox();
+        for (const char* icon : {"A", "B", "C"}) {
+            if (run.Object(icon).IsActive()) {
+                const float pixels = run.Get<Rect>(icon)->WorldBox().Centre().x - box.min.x;
+                found.push_back(std::round(pixels / Canvas::ScaleFactor()));
+            }
+        }
+        return found;
+    };
+
+    row.SetNumVisible(1);
+    row.SetState(2, WishesProgress::State::Current);
+    row.SetState(0, WishesProgress::State::Done);
+    row.SetState(3, WishesProgress::State::Done);
+    EXPECT_TRUE(run.Object("B").IsActive());
+    EXPECT_FALSE(run.Object("C").IsActive());
+    EXPECT_EQ(sprite("A"), row.done);
+    EXPECT_EQ(sprite("C"), row.current);
+    row.SetState(2, WishesProgress::State::Unknown);
+    EXPECT_EQ(sprite("C"), row.unknown);
+
+    row.SetNumVisible(3);
+    run.Step(2);
+    EXPECT_THAT(centres(), ElementsAre(0, 200, 400));
+
+    row.mode = 1;
+    run.Step(2);
+    EXPECT_FLOAT_EQ(run.Get<Rect>("Row")->Size().x, 32 + 100 * 2);
+    EXPECT_THAT(centres(), ElementsAre(32, 132, 232));
+    row.SetNumVisible(1);
+    run.Step(2);
+    EXPECT_FLOAT_EQ(run.Get<Rect>("Row")->Size().x, 32);
+    EXPECT_THAT(centres(), ElementsAre(16));
 }
 
 }  // namespace

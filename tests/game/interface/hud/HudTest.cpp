@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "desktop/simulation/SimulatedPlatform.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/Rect.h"
 #include "game/household/needs/NeedMarkers.h"
 #include "game/interface/hud/CoinPayout.h"
 #include "game/interface/hud/FlyingCoin.h"
 #include "game/interface/hud/FlyingText.h"
+#include "game/interface/hud/HideUI.h"
 #include "game/interface/hud/MarkerPlacement.h"
 #include "game/interface/hud/ProgressBar.h"
 #include "game/interface/hud/WorldToCanvas.h"
@@ -115,6 +118,50 @@ TEST(ProgressBar, ColoursByTheNeedsLevelAndFallsFasterThanItRises) {
         return bar.fill->Fill() - 0.5F;
     };
     EXPECT_NEAR(slideFromHalfTo(0) / slideFromHalfTo(1), -2, 0.01F);
+}
+
+TEST(Scaler, ShrinksAndWidensOnANarrowScreenOnly) {
+    const struct {
+        int width;
+        float scale;
+        float extraWidth;  // Canvas units.
+    } cases[] = {{960, 0.75F, 480}, {1280, 1, 0}, {1440, 1, 0}};
+    for (const auto& each : cases) {
+        TestRun run;
+        run.GetPlatform().Resize(each.width, 720);
+        run.Load(
+            "- {name: Hud, components: {Canvas: }, children: [{name: Edge, components: {Rect: {anchor: Fill}, Scaler: "
+            "}}]}");
+        run.Step(2);
+        EXPECT_NEAR(run.Object("Edge").GetTransform().LocalScale().x, each.scale, 1e-4F) << each.width;
+        EXPECT_NEAR(run.Get<Rect>("Edge")->Size().x - run.Get<Rect>("Hud")->Size().x, each.extraWidth, 0.5F);
+    }
+}
+
+TEST(Pulsation, ScalesAlongItsCurveOverAndOverAgain) {
+    TestRun run;
+    run.Load("- {name: Heart, components: {Pulsation: {pulsation: [[0, 1], [0.5, 1.5], [1, 1]], speed: 2}}}");
+    const Transform& heart = run.Object("Heart").GetTransform();
+    // Each frame shows the curve where it stood before the frame.
+    for (const auto& [frames, scale] : {std::pair(16, 1.5F), std::pair(15, 1.0F), std::pair(15, 1.5F)}) {
+        run.Step(frames);
+        EXPECT_NEAR(heart.LocalScale().y, scale, 0.01F);
+    }
+}
+
+TEST(HideUI, ShowsOrHidesTheWholeListTogether) {
+    TestRun run;
+    run.Load(R"(
+        - {name: Shown}
+        - {name: Hidden, active: false}
+        - {name: Hider, components: {HideUI: {list: [Shown, Hidden]}}})");
+    HideUI& hider = *run.Get<HideUI>("Hider");
+    for (const bool shown : {false, true}) {
+        hider.Switch();
+        EXPECT_EQ(hider.state, shown);
+        EXPECT_EQ(run.Object("Shown").IsActive(), shown);
+        EXPECT_EQ(run.Object("Hidden").IsActive(), shown);
+    }
 }
 
 TEST(CoinPayout, PaysTheWholeSum) {
