@@ -20,7 +20,7 @@ int RedAt(TestRun& run, Vec2 point) {
 
 TEST(Notice, IsSeenAcrossSceneLoadsUntilItIsTapped) {
     TestRun run(SimulationSettings{.width = 640, .height = 360, .graphics = true});
-    ShowNotice("Hello");
+    ShowNotice({"noticeLinkFailed", "This link cannot be opened here:\n%%", "https://example.org/"});
     World::Current().UnloadScene();
     run.Step();
     const Vec2 button = run.Get<Rect>("Dismiss")->WorldPosition();

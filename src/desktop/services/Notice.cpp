@@ -6,10 +6,10 @@
 
 namespace qh {
 
-void ShowNotice(const std::string& message) {
-    const Ref<SceneObject> notice = Copy(*LoadTemplate("templates/notice.yaml"));
-    notice->KeepAcrossLoads();
-    notice->Find("Message")->Get<Label>()->text = message;
+void ShowNotice(const PlayerNotice& notice) {
+    const Ref<SceneObject> card = Copy(*LoadTemplate("templates/notice.yaml"));
+    card->KeepAcrossLoads();
+    card->Find("Message")->Get<Label>()->text = NoticeWords(notice);
 }
 
 }  // namespace qh

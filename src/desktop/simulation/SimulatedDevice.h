@@ -21,7 +21,7 @@ public:
     std::string AppId() const override { return kAppId; }
     void SetKeepAwake(bool keepAwake) override { keptAwake = keepAwake; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
-    void TellPlayer(const std::string& message) override { messages.push_back(message); }
+    void TellPlayer(const PlayerNotice& notice) override { notices.push_back(notice); }
 
     void SetClock(DateTime utc) { clockStart = {utc.seconds - static_cast<std::int64_t>(elapsed)}; }
     void Advance(double seconds) { elapsed += seconds; }
@@ -29,11 +29,12 @@ public:
     std::string language = "English";
     int utcOffsetHours = 0;
     bool online = true;
+    bool linksOpen = true;  ///< Whether the system has something that opens them.
     int memoryMegabytes = 4096;
 
     bool keptAwake = false;
     int targetFrameRate = 0;
-    std::vector<std::string> messages;
+    std::vector<PlayerNotice> notices;
     std::vector<std::string> openedLinks;
 
 private:
@@ -41,8 +42,10 @@ private:
     static constexpr DateTime kDefaultClock{1'906'545'600};  ///< Noon on the first of June 2030.
 
     bool OpenCheckedLink(const std::string& address) override {
-        openedLinks.push_back(address);
-        return true;
+        if (linksOpen) {
+            openedLinks.push_back(address);
+        }
+        return linksOpen;
     }
 
     DateTime clockStart = kDefaultClock;

@@ -92,14 +92,20 @@ void DesktopDevice::SetTargetFrameRate(int framesPerSecond) {
     frameRate = framesPerSecond > 0 ? std::min(framesPerSecond, kMaxFrameRate) : kMaxFrameRate;
 }
 
-void DesktopDevice::TellPlayer(const std::string& message) {
-    fmt::print(stderr, "{}\n", message);
-    unshownMessages.push_back(message);
+void DesktopDevice::TellPlayer(const PlayerNotice& notice) {
+    fmt::print(stderr, "{}\n", notice.English());
+    unshownNotices.push_back(notice);
+}
+
+std::vector<PlayerNotice> DesktopDevice::TakeNotices() {
+    for (const std::string& address : opener.TakeFailures()) {
+        TellCannotOpen(address);
+    }
+    return std::exchange(unshownNotices, {});
 }
 
 bool DesktopDevice::OpenCheckedLink(const std::string& address) {
-    // SDL hands the address to the system's opener as one argument, without a shell.
-    return SDL_OpenURL(address.c_str()) == 0;
+    return opener.Open(address);
 }
 
 }  // namespace qh

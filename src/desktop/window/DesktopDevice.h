@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "desktop/AppIdentity.h"
+#include "desktop/window/LinkOpener.h"
 #include "engine/services/Device.h"
 
 namespace qh {
@@ -22,17 +23,18 @@ public:
     std::string AppId() const override { return kAppId; }
     void SetKeepAwake(bool keepAwake) override;
     void SetTargetFrameRate(int framesPerSecond) override;
-    void TellPlayer(const std::string& message) override;
+    void TellPlayer(const PlayerNotice& notice) override;
 
     int FrameRate() const { return frameRate; }
     /// What `TellPlayer` was given since the last call; it may come before there is anything to draw with.
-    std::vector<std::string> TakeMessages() { return std::exchange(unshownMessages, {}); }
+    std::vector<PlayerNotice> TakeNotices();
 
 private:
     bool OpenCheckedLink(const std::string& address) override;
 
     int frameRate = kMaxFrameRate;
-    std::vector<std::string> unshownMessages;
+    std::vector<PlayerNotice> unshownNotices;
+    LinkOpener opener;
 };
 
 }  // namespace qh

@@ -38,10 +38,11 @@ void WindowPlatform::Run(Engine& engine) {
 void WindowPlatform::RunFrame(Engine& engine, float seconds) {
     screen = window.Measure();
     screen.drawsThisFrame = true;
-    for (const std::string& message : device.TakeMessages()) {
-        ShowNotice(message);
-    }
     engine.Tick(seconds);
+    // After the frame, by which the game has read its texts: a notice from the launch then speaks her language.
+    for (const PlayerNotice& notice : device.TakeNotices()) {
+        ShowNotice(notice);
+    }
     window.SetCursorLocked(Input::CursorLocked());
     window.Present();
     needsRedraw = false;

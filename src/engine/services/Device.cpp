@@ -18,7 +18,16 @@ bool IsWebAddress(std::string_view address) {
 }
 
 bool Device::OpenLink(const std::string& address) {
-    return (IsWebAddress(address) || HasScheme(address, "market://")) && OpenCheckedLink(address);
+    if ((IsWebAddress(address) || HasScheme(address, "market://")) && OpenCheckedLink(address)) {
+        return true;
+    }
+    TellCannotOpen(address);
+    return false;
+}
+
+void Device::TellCannotOpen(const std::string& address) {
+    // Otherwise the tap would seem to have been lost.
+    TellPlayer({"noticeLinkFailed", "This link cannot be opened here:\n%%", address});
 }
 
 }  // namespace qh

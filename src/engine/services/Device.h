@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/services/DateTime.h"
+#include "engine/services/PlayerNotice.h"
 #include "engine/services/Service.h"
 
 namespace qh {
@@ -25,11 +26,15 @@ public:
     /// Stops the screen from dimming and sleeping.
     virtual void SetKeepAwake(bool keepAwake) = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
-    /// A message from outside the game's own interface, for trouble such as a damaged save.
-    virtual void TellPlayer(const std::string& message) = 0;
+    virtual void TellPlayer(const PlayerNotice& notice) = 0;
 
-    /// Opens a web or store address in the browser or the store. Anything else is refused with false.
+    /// Opens a web or store address in the browser or the store. Anything else is refused with false. When it gives
+    /// false, the player has been told.
     bool OpenLink(const std::string& address);
+
+protected:
+    /// For an address that could not be opened after all.
+    void TellCannotOpen(const std::string& address);
 
 private:
     virtual bool OpenCheckedLink(const std::string& address) = 0;

@@ -27,14 +27,20 @@ SavedValues::SavedValues() : file(Platform::Current().DataFolder() + "/save.db")
 }
 
 void SavedValues::SetDamagedFileAside() {
-    std::string fate;
+    PlayerNotice notice;
     try {
-        fate = fmt::format("It has been kept as {}.", file.SetAside());
+        notice = {"noticeSaveDamaged",
+                  "Your saved game is damaged, so the game starts afresh.\nThe damaged file has been kept as %%.",
+                  file.SetAside()};
     } catch (const SaveError& error) {
         damagedFileInPlace = true;
-        fate = fmt::format("Nothing can be saved until it can be moved aside ({}).", error.what());
+        toldOfFailure = true;
+        notice = {"noticeSaveDamagedInPlace",
+                  "Your saved game is damaged, so the game starts afresh.\nNothing can be saved until it can be moved "
+                  "aside (%%).",
+                  error.what()};
     }
-    Platform::Current().GetDevice().TellPlayer("Your saved game is damaged, so the game starts afresh.\n" + fate);
+    Platform::Current().GetDevice().TellPlayer(notice);
 }
 
 void SavedValues::Set(std::string_view key, StoredValue value) {
@@ -77,6 +83,14 @@ void SavedValues::Commit() {
     } catch (const SaveError& error) {
         if (!std::exchange(isFailing, true)) {
             Log::Warning("Cannot save, and will keep trying: {}", error.what());
+        }
+        // Once a run is enough: a disk that stays full would otherwise bring the notice back every few seconds.
+        if (!std::exchange(toldOfFailure, true)) {
+            Platform::Current().GetDevice().TellPlayer(
+                {"noticeSaveFailed",
+                 "Your progress cannot be saved: %%\nThe game goes on and keeps trying, and your last save stays as it "
+                 "was.",
+                 error.what()});
         }
         framesUntilRetry = kRetryFrames;
     }

@@ -17,7 +17,8 @@ public:
     void Set(std::string_view key, StoredValue value);
     void Remove(std::string_view key);
 
-    /// Saves what the frame changed. After a failure it lets some frames pass before it tries again.
+    /// Saves what the frame changed. After a failure it lets some frames pass before it tries again. The player is told
+    /// of the first failure.
     void EndFrame();
     /// Saves what is unsaved, now.
     void Commit();
@@ -30,6 +31,7 @@ private:
     StoredKeys changed;
     bool damagedFileInPlace = false;
     bool isFailing = false;
+    bool toldOfFailure = false;
     int framesUntilRetry = 0;
 };
 

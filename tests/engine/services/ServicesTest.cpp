@@ -33,6 +33,16 @@ TEST(Device, OpensOnlyWebAndStoreAddresses) {
     EXPECT_TRUE(device.OpenLink("https://example.org/policy?a=1&b=2"));
     EXPECT_TRUE(device.OpenLink("market://details?id=com.quillhaven"));
     EXPECT_EQ(device.openedLinks.size(), 2);
+    EXPECT_EQ(device.notices.size(), 9);
+}
+
+TEST(Device, TellsThePlayerOfALinkThatNothingOpens) {
+    SimulatedDevice device;
+    device.linksOpen = false;
+    EXPECT_FALSE(device.OpenLink("market://details?id=com.quillhaven"));
+    ASSERT_EQ(device.notices.size(), 1);
+    EXPECT_EQ(device.notices[0].key, "noticeLinkFailed");
+    EXPECT_EQ(device.notices[0].English(), "This link cannot be opened here:\nmarket://details?id=com.quillhaven");
 }
 
 class Web : public testing::Test {

@@ -16,7 +16,11 @@
 namespace qh {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
+using testing::Property;
 
 /// No file of this process can grow while it lives. Unlike permissions, that also holds for root.
 class FullDisk {
@@ -132,7 +136,9 @@ TEST_F(Saving, DamagedFilesAreSetAsideUntouchedAndThePlayerIsTold) {
         ReplaceFile(path, damaged);
         const std::string aside = path + ".damaged-" + std::to_string(++number);
         TestRun run(settings);
-        EXPECT_THAT(run.GetPlatform().GetDevice().messages, ElementsAre(HasSubstr(aside)));
+        EXPECT_THAT(run.GetPlatform().GetDevice().notices,
+                    ElementsAre(AllOf(Field(&PlayerNotice::key, "noticeSaveDamaged"),
+                                      Property(&PlayerNotice::English, HasSubstr(aside)))));
         EXPECT_FALSE(Store::Has("day"));
         Store::SetInt("day", 5);
         run.Restart();
@@ -141,20 +147,26 @@ TEST_F(Saving, DamagedFilesAreSetAsideUntouchedAndThePlayerIsTold) {
     }
 }
 
-TEST_F(Saving, AFullDiskKeepsTheLastSaveAndIsTriedAgain) {
+TEST_F(Saving, AFullDiskKeepsTheLastSaveIsTriedAgainAndIsToldOnce) {
     SaveDay(1);
     std::optional<FullDisk> full(std::in_place);
     TestRun run(settings);
+    const std::vector<PlayerNotice>& notices = run.GetPlatform().GetDevice().notices;
     const int dayAtLaunch = Store::GetInt("day");
     Store::SetInt("day", 2);
     run.StepSeconds(3);
+    EXPECT_THAT(notices, ElementsAre(Field(&PlayerNotice::key, "noticeSaveFailed")));
+    Store::SetInt("day", 3);
+    run.StepSeconds(6);
     full.reset();
 
     EXPECT_EQ(dayAtLaunch, 1);
-    EXPECT_EQ(Store::GetInt("day"), 2);
+    EXPECT_EQ(Store::GetInt("day"), 3);
     EXPECT_EQ(SavedDay(), StoredValue(1));
+    EXPECT_EQ(notices.size(), 1);
     run.StepSeconds(3);
-    EXPECT_EQ(SavedDay(), StoredValue(2));
+    EXPECT_EQ(SavedDay(), StoredValue(3));
+    EXPECT_EQ(notices.size(), 1);
 }
 
 TEST_F(Saving, ASecondCopyIsRefusedTheFolder) {

@@ -1,11 +1,14 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "engine/services/PlayerNotice.h"
 #include "game/core/localization/KeysCatcher.h"
 #include "game/core/localization/Localizer.h"
 #include "support/TestRun.h"
 
 namespace qh {
 namespace {
+
+using testing::StartsWith;
 
 /// Two English files, then a Russian one.
 class Languages : public testing::Test {
@@ -48,6 +51,14 @@ TEST_F(Languages, DefaultCallbacksRunOnlyWithoutAMatch) {
     run.Step();
     EXPECT_FALSE(run.Object("Any").IsActive() || run.Object("Russian").IsActive());
     EXPECT_TRUE(run.Object("English").IsActive() && run.Object("Default").IsActive());
+}
+
+TEST(Notices, SpeakTheLanguageThatTheGameReads) {
+    const TestRun run;
+    const PlayerNotice full{"noticeSaveFailed", "Your progress cannot be saved: %%", "disk is full"};
+    EXPECT_THAT(NoticeWords(full), StartsWith("Your progress cannot be saved: disk is full"));
+    Localizer::Initialize("Russian");
+    EXPECT_THAT(NoticeWords(full), StartsWith("Не удаётся сохранить прогресс: disk is full\n"));
 }
 
 }  // namespace

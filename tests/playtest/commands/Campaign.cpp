@@ -1,8 +1,9 @@
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "desktop/simulation/Simulation.h"
 #include "engine/data/LoadError.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
 #include "game/days/SavedProgress.h"
@@ -88,8 +89,9 @@ bool RunCampaign(const Options& options, int days) {
     // The run is over, so a draw changes nothing; it tells where the random stream has got to.
     hash.Add(Random::Range(0, std::numeric_limits<int>::max()));
     run.GetEngine().Quit();
-    PrintLine({{"days", daysWon}, {"crystals", crystals}, {"errors", Log::FaultCount()}, {"stateHash", hash.Text()}});
-    return daysWon == days && Log::FaultCount() == 0;
+    const int errors = CountErrors(run);
+    PrintLine({{"days", daysWon}, {"crystals", crystals}, {"errors", errors}, {"stateHash", hash.Text()}});
+    return daysWon == days && errors == 0;
 }
 
 }  // namespace qh::playtest

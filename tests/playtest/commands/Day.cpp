@@ -1,6 +1,7 @@
+#include <fmt/core.h>
+
 #include "desktop/simulation/Simulation.h"
 #include "engine/data/LoadError.h"
-#include "engine/scene/Log.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/Report.h"
 #include "playtest/play/DayPlay.h"
@@ -39,7 +40,7 @@ bool RunDay(const Options& options, int day) {
     }
     run.GetEngine().Quit();
     PrintDay(day, outcome, stopwatch.Seconds());
-    return outcome.result == DayOutcome::Result::Won && Log::FaultCount() == 0;
+    return outcome.result == DayOutcome::Result::Won && CountErrors(run) == 0;
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "desktop/simulation/SimulatedPlatform.h"
+#include "desktop/simulation/Simulation.h"
+#include "engine/scene/Log.h"
 #include "playtest/play/DayPlay.h"
 
 namespace qh::playtest {
@@ -40,6 +44,14 @@ void PrintDay(int day, const DayOutcome& outcome, double wallSeconds) {
         {"setbacks", static_cast<int>(outcome.setbacks.size())},
         {"setbackKinds", outcome.setbacks},
     });
+}
+
+int CountErrors(const Simulation& run) {
+    const std::vector<PlayerNotice>& notices = run.GetPlatform().GetDevice().notices;
+    for (const PlayerNotice& notice : notices) {
+        fmt::print(stderr, "playtest: the player was told: {}\n", notice.English());
+    }
+    return Log::FaultCount() + static_cast<int>(notices.size());
 }
 
 }  // namespace qh::playtest

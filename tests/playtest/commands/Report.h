@@ -7,6 +7,10 @@
 #include <variant>
 #include <vector>
 
+namespace qh {
+class Simulation;
+}  // namespace qh
+
 namespace qh::playtest {
 
 struct DayOutcome;
@@ -21,6 +25,10 @@ void PrintLine(std::initializer_list<Field> fields);
 
 /// Prints a day's line, and on the standard error why it was not won.
 void PrintDay(int day, const DayOutcome& outcome, double wallSeconds);
+
+/// The engine's faults and the notices of trouble, such as a save that failed, that the player was given. Each notice
+/// is told on the standard error.
+int CountErrors(const Simulation& run);
 
 /// Measures the machine's time, not the game's.
 class Stopwatch {

@@ -7,6 +7,7 @@
 #include "engine/scene/Log.h"
 #include "engine/services/Device.h"
 #include "engine/services/Platform.h"
+#include "engine/services/PlayerNotice.h"
 #include "engine/store/Store.h"
 #include "game/core/localization/KeysCatcher.h"
 #include "game/core/localization/Localization.h"
@@ -32,6 +33,8 @@ void Localizer::Initialize(const std::optional<std::string>& lang) {
         instance = SceneObject::Create("Localizer")->Add<Localizer>();
         instance->Object().KeepAcrossLoads();
         instance->localizations = LoadTemplates<Localization>(kFolder);
+        SetNoticeTranslator(
+            [](const PlayerNotice& notice) { return GetString(notice.key, notice.english, notice.filling); });
     }
     instance->dictionary.clear();
     if (!instance->Read(lang.value_or(DeviceLanguage())) && !instance->Read(kFallbackLanguage)) {
