@@ -72,22 +72,6 @@ protected:
     }
 };
 
-class EveryLesson : public DayLessons, public testing::WithParamInterface<int> {};
-
-INSTANTIATE_TEST_SUITE_P(Days, EveryLesson, testing::Values(1, 2, 3, 4, 6, 8, 11, 13, 21, 25, 31, 32, 35, 41, 44, 48),
-                         testing::PrintToStringParamName());
-
-TEST_P(EveryLesson, LeadsToItsEndAndLeavesNothingBehind) {
-    Begin(GetParam());
-    const size_t cups = FindAll<CoffeeCup>(Hidden::Include).size();
-    Complete(GetParam());
-
-    EXPECT_FALSE(Lessons().PointedButton());
-    EXPECT_TRUE(!Marked() || Marked()->Get<Dirty>());
-    EXPECT_FALSE(Shown("SwipeFinger") || Shown("ScaleHint"));
-    EXPECT_EQ(FindAll<CoffeeCup>().size(), cups);
-}
-
 /// What a pupil is told at each step: the thing marked, the marker's height above it, and the finger's words.
 struct Told {
     std::string marked;
@@ -102,9 +86,12 @@ struct Told {
     }
 };
 
-class LessonWords : public DayLessons, public testing::WithParamInterface<std::pair<int, std::vector<Told>>> {
+class EveryLesson : public DayLessons, public testing::WithParamInterface<std::pair<int, std::vector<Told>>> {
 protected:
     void OnHint() override {
+        if (!Lessons().PointedButton()) {
+            return;  // A panel to close.
+        }
         const Ref<SceneObject> marked = Marked();
         float height = -1;
         for (const Ref<WorldToCanvas>& marker : Lessons().allMarkers) {
@@ -122,36 +109,73 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    Days, LessonWords,
-    testing::Values(std::pair(1, std::vector<Told>{{"Pacifier", 0.15F, "Tap to take the pacifier"},
-                                                   {"Tap", 0.3F, "Tap to turn on the water"},
-                                                   {"Water", 0.15F, "Tap to wash the pacifier"},
-                                                   {"Baby", 1.1F, "Tap to give it to the baby"},
-                                                   {"Baby", 1.1F, "Tap to pick the baby up"},
-                                                   {"Cot", 1.1F, "Tap to tuck the baby in"}}),
-                    std::pair(2, std::vector<Told>{{"Baby", 1.1F, "Tap to pick the baby up"},
-                                                   {"ChangingTable", 1.7F, "Lay the baby on the table"},
-                                                   {"WornNappy", 0.15F, "Take the dirty nappy off"},
-                                                   {"Bin", 0.95F, "Throw it into the bin"},
-                                                   {"Powder", 0.3F, "Take the baby powder"},
-                                                   {"Baby", 0.3F, "Powder the baby"},
-                                                   // The powder is still in her hand, and has to go first.
-                                                   {"none", -1, "Not needed now. Put it down"},
-                                                   {"FreshNappy", 0.2F, "Take a fresh nappy"},
-                                                   {"Baby", 0.3F, "Put the nappy on"}}),
-                    std::pair(3, std::vector<Told>{{"Bottle", 0.2F, "Take the bottle"},
-                                                   {"MilkPot", 0.4F, "Switch the milk pot on"},
-                                                   {"MilkPot", 0.4F, "Fill the bottle with milk"},
-                                                   {"Teat", 0, "Put the teat on the bottle"},
-                                                   {"Tap", 0.2F, "Turn on the water"},
-                                                   {"Water", 0.15F, "Rinse the bottle"},
-                                                   {"Baby", 1.1F, "Give the baby the bottle"}})),
+    Days, EveryLesson,
+    testing::Values(
+        std::pair(1, std::vector<Told>{{"Pacifier", 0.15F, "Tap to take the pacifier"},
+                                       {"Tap", 0.3F, "Tap to turn on the water"},
+                                       {"Water", 0.15F, "Tap to wash the pacifier"},
+                                       {"Baby", 1.1F, "Tap to give it to the baby"},
+                                       {"Baby", 1.1F, "Tap to pick the baby up"},
+                                       {"Cot", 1.1F, "Tap to tuck the baby in"}}),
+        std::pair(2, std::vector<Told>{{"Baby", 1.1F, "Tap to pick the baby up"},
+                                       {"ChangingTable", 1.7F, "Lay the baby on the table"},
+                                       {"WornNappy", 0.15F, "Take the dirty nappy off"},
+                                       {"Bin", 0.95F, "Throw it into the bin"},
+                                       {"Powder", 0.3F, "Take the baby powder"},
+                                       {"Baby", 0.3F, "Powder the baby"},
+                                       // The powder is still in her hand, and has to go first.
+                                       {"none", -1, "Not needed now. Put it down"},
+                                       {"FreshNappy", 0.2F, "Take a fresh nappy"},
+                                       {"Baby", 0.3F, "Put the nappy on"}}),
+        std::pair(3, std::vector<Told>{{"Bottle", 0.2F, "Take the bottle"},
+                                       {"MilkPot", 0.4F, "Switch the milk pot on"},
+                                       {"MilkPot", 0.4F, "Fill the bottle with milk"},
+                                       {"Teat", 0, "Put the teat on the bottle"},
+                                       {"Tap", 0.2F, "Turn on the water"},
+                                       {"Water", 0.15F, "Rinse the bottle"},
+                                       {"Baby", 1.1F, "Give the baby the bottle"}}),
+        std::pair(4, std::vector<Told>{{"SuperDonut", 0.3F, "Tap to eat. Yum!"}}),
+        std::pair(6, std::vector<Told>{{"Seated", 0.75F, "Lift the lid"}, {"Seated", 0.75F, "Sit down"}}),
+        std::pair(8, std::vector<Told>{{"Tap", 0.5F, "Turn on the water"}, {"Tap", 0.5F, "Wash your hands"}}),
+        std::pair(11, std::vector<Told>{{"ToyBear2", 0.35F, "Take the toy"},
+                                        {"Baby", 1.1F, "Give the baby the toy"},
+                                        {"Airplane", 0.35F, "Take the toy"},
+                                        {"Baby", 1.1F, "Give the baby the toy"},
+                                        {"Baby", 1.1F, "Pick the baby up"},
+                                        {"Cot", 1.1F, "Tuck the baby in"}}),
+        std::pair(13, std::vector<Told>{{"CoffeeBag", 0.15F, "Take a coffee bag"},
+                                        {"Cup", 0.2F, "Put it into the cup"},
+                                        {"Cup", 0.2F, "Take the cup"},
+                                        {"Kettle", 0.3F, "Switch the kettle on"},
+                                        {"Kettle", 0.3F, "Fill the cup"}}),
+        std::pair(21,
+                  std::vector<Told>{{"Woodpile", 0.5F, "Take a log"}, {"Fireplace", 0.5F, "Throw it into the fire"}}),
+        std::pair(25, std::vector<Told>{{"CoffeeBag", 0.15F, "Take a coffee bag"},
+                                        {"Cup", 0.2F, "Put it into the cup"},
+                                        {"Cup", 0.2F, "Take the cup"},
+                                        {"Kettle", 0.3F, "Switch the kettle on"},
+                                        {"Kettle", 0.3F, "Fill the cup"},
+                                        {"Husband", 1.5F, "Give him the coffee"}}),
+        std::pair(31, std::vector<Told>{{"VacuumCleaner", 2, "Take the vacuum cleaner and run it over the dirt"}}),
+        std::pair(32, std::vector<Told>{{"DogFood", 0.15F, "Take the dog food"}, {"DogDish", 0.25F, "Fill the dish"}}),
+        std::pair(35, std::vector<Told>{{"VacuumCleaner", 2, "Take the vacuum cleaner"}}),
+        std::pair(41, std::vector<Told>{{"DiningChair", 0.9F, "Sit down for a chat"}}),
+        std::pair(44, std::vector<Told>{{"Telephone", 0.5F, "Stressed? Grab something to throw"},
+                                        {"none", -1, "Throw it and feel better!"}}),
+        std::pair(48, std::vector<Told>{{"Cake", 0.3F, "Take a cake"}, {"MainDish", 0.15F, "Put it on his dish"}})),
     [](const auto& info) { return "Day" + std::to_string(info.param.first); });
 
-TEST_P(LessonWords, MarkEachThingAtItsHeightAndSayWhatToDoThere) {
-    Begin(GetParam().first);
-    Complete(GetParam().first);
+TEST_P(EveryLesson, SaysWhatToDoWhereAndLeavesNothingBehind) {
+    const int day = GetParam().first;
+    Begin(day);
+    const size_t cups = FindAll<CoffeeCup>(Hidden::Include).size();
+    Complete(day);
+
     EXPECT_THAT(told, testing::ElementsAreArray(GetParam().second));
+    EXPECT_FALSE(Lessons().PointedButton());
+    EXPECT_TRUE(!Marked() || Marked()->Get<Dirty>());
+    EXPECT_FALSE(Shown("SwipeFinger") || Shown("ScaleHint"));
+    EXPECT_EQ(FindAll<CoffeeCup>().size(), cups);
 }
 
 TEST_F(DayLessons, TheFirstDayFallsBackButReportsEachStepOnce) {
