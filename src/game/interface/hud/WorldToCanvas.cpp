@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
+#include "game/interface/hud/HudCover.h"
 #include "game/interface/hud/MarkerPlacement.h"
 
 namespace qh {
@@ -37,6 +38,7 @@ void WorldToCanvas::Describe(Description<WorldToCanvas>& marker) {
         .Field("addRotation", &WorldToCanvas::addRotation)
         .Field("player", &WorldToCanvas::player)
         .Field("lblInfo", &WorldToCanvas::lblInfo)
+        .Field("pin", &WorldToCanvas::pin)
         .Method("Hide", &WorldToCanvas::Hide)
         .Method("Hided", &WorldToCanvas::Hided);
 }
@@ -103,15 +105,28 @@ void WorldToCanvas::Place() {
     const Vec3 direction = eye.DirectionToLocal(Normalized(point - eye.Position()));
     const Sighting sighting{Vec2(cam->WorldToViewport(point)), direction.z, direction.x < 0};
     // Measured in every frame, since a window can change its shape.
-    const Vec2 size = Platform::Current().GetScreen().Size() / Vec2(rt->GetTransform().Parent()->WorldScale());
+    const Vec2 canvasScale = rt->GetTransform().Parent()->WorldScale();
+    const Vec2 size = Platform::Current().GetScreen().Size() / canvasScale;
 
     const MarkerPose pose = PlaceMarker(sighting, size, addRotation, stickToEdge);
-    rt->SetPosition(pose.position);
+    rt->SetPosition(ClearOfHud(pose.position, canvasScale));
     rt->GetTransform().SetLocalRotation(pose.rotation);
     if (lblInfo) {
         lblInfo->text = fmt::format("{:.2f} {:.2f}\n{:.0f} {:.0f}\n{:.2f}", sighting.viewport.x, sighting.viewport.y,
                                     pose.position.x, pose.position.y, sighting.facing);
     }
+}
+
+Vec2 WorldToCanvas::ClearOfHud(Vec2 position, Vec2 canvasScale) const {
+    if (!pin) {
+        return position;
+    }
+    // The pin's box as it was last laid out, carried along to the new position.
+    const Box drawn = pin->WorldBox();
+    const Vec2 from = rt->WorldBox().min;
+    const Vec2 to = position * canvasScale;
+    const Box box{drawn.min - from + to, drawn.max - from + to};
+    return position + HudCover::WayOut(box, Platform::Current().GetScreen().Size()) / canvasScale;
 }
 
 }  // namespace qh

@@ -39,9 +39,11 @@ public:
     Ref<Transform> player;    ///< When set, the marker shrinks with the distance from it.
     bool hiding = false;
     Ref<Label> lblInfo;  ///< For tuning: shows where the target is projected.
+    Ref<Rect> pin;       ///< What is drawn; it keeps clear of the HUD.
 
 private:
     void Place();
+    Vec2 ClearOfHud(Vec2 position, Vec2 canvasScale) const;
 
     float timer = 0;  ///< Seconds since the icon last changed.
     size_t spriteInd = 0;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/simulation/SimulatedPlatform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -73,6 +74,29 @@ TEST_F(Markers, StandOverTheirObjectsAndShrinkWithDistance) {
     EXPECT_FLOAT_EQ(near->GetTransform().LocalScale().x, 1);
     EXPECT_FLOAT_EQ(far->GetTransform().LocalScale().x, 0.7F);
     EXPECT_FLOAT_EQ(far->Object().Find("Pin")->GetTransform().LocalScale().x, 1);
+}
+
+TEST_F(Markers, AndBubblesKeepClearOfTheHud) {
+    const Box joystick = run.Get<Rect>("Joystick")->WorldBox();
+    const Ray ray = Camera::Main()->RayThroughScreen(joystick.Centre());
+    run.Load(R"(
+        - {name: Low}
+        - name: Bubble
+          scale: 0.004
+          components: {Canvas: {space: World, facesCamera: true, size: [100, 100]}, ClearOfHud: })");
+    const Vec3 seenAtJoystick = ray.origin + ray.direction * 3.0F;
+    for (const char* name : {"Low", "Bubble"}) {
+        run.Object(name).GetTransform().SetPosition(seenAtJoystick);
+    }
+    const auto marker = Mark("Low", 0);
+    run.StepSeconds(0.5F);
+
+    const Box pin = marker->pin->WorldBox();
+    EXPECT_TRUE(pin.Overlap(joystick).IsEmpty());
+    EXPECT_LT(glm::distance(pin.Centre(), joystick.Centre()), joystick.Size().x + pin.Size().x);
+    const Vec3 bubble = Camera::Main()->WorldToScreen(run.Object("Bubble").GetTransform().Position());
+    EXPECT_FALSE(joystick.Contains(Vec2(bubble)));
+    EXPECT_NEAR(bubble.z, Camera::Main()->WorldToScreen(seenAtJoystick).z, 0.01F) << "as far from her";
 }
 
 TEST_F(Markers, GoBackToThePoolWhenReleasedOrWhenTheirObjectIsGone) {
