@@ -15,7 +15,7 @@ MIRROR_QUATERNION = np.array([1, -1, -1, 1])
 _COMPONENT_TYPES = {"uint8": 5121, "uint16": 5123, "uint32": 5125, "float32": 5126}
 _ELEMENT_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 _VERTICES, _INDICES = 34962, 34963
-_UV_SETS = {"uv": "TEXCOORD_0", "light_uv": "TEXCOORD_1"}
+_UV_CHANNELS = ("uv", "light_uv")
 _TRACK_MIRRORS = {"translation": MIRROR, "rotation": MIRROR_QUATERNION, "scale": 1}
 
 
@@ -158,15 +158,20 @@ class Writer:
             attributes["NORMAL"] = self.accessor(normals * MIRROR, target=_VERTICES)
         opaque = np.column_stack([mesh.colors, np.ones(len(mesh.colors))])
         attributes["COLOR_0"] = self.accessor(opaque, "uint16", _VERTICES, normalized=True)
-        for channel, attribute in _UV_SETS.items():
-            if channel in mesh.channels:
-                attributes[attribute] = self.accessor(mesh.channels[channel] * (1, -1) + (0, 1), target=_VERTICES)
+        # Sets are numbered without gaps, so a mesh with only light coordinates has them in the first.
+        uv_sets = [channel for channel in _UV_CHANNELS if channel in mesh.channels]
+        for number, channel in enumerate(uv_sets):
+            uvs = mesh.channels[channel] * (1, -1) + (0, 1)
+            attributes[f"TEXCOORD_{number}"] = self.accessor(uvs, target=_VERTICES)
+        light_set = uv_sets.index("light_uv") if "light_uv" in uv_sets else None
         index_type = "uint16" if len(mesh.positions) < 0xFFFF else "uint32"
         indices = self.accessor(mesh.flipped().triangles.ravel(), index_type, _INDICES)
-        return {"attributes": attributes, "indices": indices, "material": self._material(material)}
+        return {"attributes": attributes, "indices": indices, "material": self._material(material, light_set)}
 
-    def _material(self, material):
-        if material not in self._material_indices:
+    def _material(self, material, light_set):
+        """A lightmap names the set of coordinates it is read with, so one material may need several entries."""
+        key = material, light_set
+        if key not in self._material_indices:
             factor = np.round(palette.linear(material.color), 5).tolist() + [material.alpha]
             surface = {"baseColorFactor": factor, "metallicFactor": 0, "roughnessFactor": 1 - material.gloss / 2}
             extras = {"shading": material.shading, "gloss": material.gloss}
@@ -174,11 +179,13 @@ class Writer:
             if material.texture is not None:
                 surface["baseColorTexture"] = {"index": self._texture(material.texture)}
             if material.lightmap is not None:
-                entry["occlusionTexture"] = {"index": self._texture(material.lightmap), "texCoord": 1}
+                if light_set is None:
+                    raise ValueError(f"the material {material.name} has a lightmap, but its mesh no light coordinates")
+                entry["occlusionTexture"] = {"index": self._texture(material.lightmap), "texCoord": light_set}
             if material.transparent:
                 entry["alphaMode"] = "BLEND"
-            self._material_indices[material] = self.append("materials", entry)
-        return self._material_indices[material]
+            self._material_indices[key] = self.append("materials", entry)
+        return self._material_indices[key]
 
     def _texture(self, picture):
         if id(picture) not in self._texture_indices:

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/TestModel.h"
@@ -29,6 +30,30 @@ TEST(Model, IsMirroredIntoTheLeftHandedWorld) {
     EXPECT_EQ(sway.events.at(0).text, "Flap");
     EXPECT_EQ(sway.channels.at(0).node, 2);
     EXPECT_EQ(sway.channels[0].values.at(1).x, -2);
+}
+
+TEST(Model, ReadsTheLightmapWithTheCoordinatesItsMaterialNames) {
+    // The first set of coordinates is the corners' x and y, the second the first two of their weights.
+    const struct {
+        const char* attributes;
+        int set;
+        Vec2 corner;
+    } cases[] = {
+        {R"("TEXCOORD_0": 0}, "indices")", 0, Vec2(2, 0)},
+        {R"("TEXCOORD_0": 0, "TEXCOORD_1": 2}, "indices")", 1, Vec2(1, 0)},
+    };
+    for (const auto& [attributes, set, corner] : cases) {
+        const std::string lightmap =
+            fmt::format(R"("unlit"}}, "occlusionTexture": {{"index": 0, "texCoord": {}}})", set);
+        const Model model = Model::Parse(
+            "sail.glb", TestModel({
+                            {R"("WEIGHTS_0": 2}, "indices")", std::string(R"("WEIGHTS_0": 2, )") + attributes},
+                            {R"("unlit"})", lightmap},
+                        }));
+        const Mesh& mesh = *model.nodes[0].mesh;
+        EXPECT_EQ(mesh.vertices.at(1).lightUv, corner) << attributes;
+        EXPECT_EQ(mesh.vertices.at(1).uv, Vec2(2, 0)) << attributes;
+    }
 }
 
 TEST(Model, ABrokenFileIsALoadErrorWithItsCause) {

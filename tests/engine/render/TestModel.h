@@ -2,14 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qh {
 
 /// A glTF binary with one triangle that faces +z and points along +x: (0, -1), (2, 0), (0, 1). The node `Sail` shows it
-/// rigidly, and the hidden node `Skin` on the bone `Bone`. A test breaks it by replacing a piece of its JSON.
-inline std::string TestModel(std::string_view piece = "", std::string_view replacement = "") {
+/// rigidly, and the hidden node `Skin` on the bone `Bone`. A test changes it by replacing pieces of its JSON.
+inline std::string TestModel(std::initializer_list<std::pair<std::string_view, std::string_view>> changes) {
     std::string json = R"({"asset": {"version": "2.0"},
       "nodes": [
         {"name": "Bone", "translation": [1, 2, 3], "rotation": [0, 0.7071068, 0, 0.7071068]},
@@ -29,7 +31,9 @@ inline std::string TestModel(std::string_view piece = "", std::string_view repla
         {"bufferView": 0, "byteOffset": 84, "componentType": 5126, "type": "SCALAR", "count": 3}],
       "bufferViews": [{"buffer": 0, "byteLength": 100}],
       "buffers": [{"byteLength": 100}]})";
-    json.replace(json.find(piece), piece.size(), replacement);
+    for (const auto& [piece, replacement] : changes) {
+        json.replace(json.find(piece), piece.size(), replacement);
+    }
     json.append((4 - json.size() % 4) % 4, ' ');
 
     const std::array<float, 24> numbers{0, -1, 0, 2, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2};
@@ -43,6 +47,10 @@ inline std::string TestModel(std::string_view piece = "", std::string_view repla
     const std::string chunks =
         word(json.size()) + "JSON" + json + word(binary.size()) + std::string("BIN\0", 4) + binary;
     return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
+
+inline std::string TestModel(std::string_view piece = "", std::string_view replacement = "") {
+    return TestModel({{piece, replacement}});
 }
 
 }  // namespace qh

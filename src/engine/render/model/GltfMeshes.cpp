@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numeric>
 #include <span>
+#include <string>
 
 #include <fmt/core.h>
 #include <tiny_gltf.h>
@@ -47,6 +48,16 @@ void ReadAttribute(const tinygltf::Model& file, const tinygltf::Primitive& primi
     }
 }
 
+/// The lightmap is read with the coordinates its material names, which are the first set on a mesh without a texture.
+std::string LightmapCoordinates(const tinygltf::Model& file, const tinygltf::Primitive& primitive) {
+    if (primitive.material < 0) {
+        return {};
+    }
+    const tinygltf::OcclusionTextureInfo& lightmap =
+        At(file.materials, primitive.material, "material").occlusionTexture;
+    return lightmap.index < 0 ? std::string() : fmt::format("TEXCOORD_{}", lightmap.texCoord);
+}
+
 void AppendVertices(const tinygltf::Model& file, const tinygltf::Primitive& primitive, Mesh& mesh) {
     const auto positions = primitive.attributes.find("POSITION");
     if (positions == primitive.attributes.end()) {
@@ -66,7 +77,9 @@ void AppendVertices(const tinygltf::Model& file, const tinygltf::Primitive& prim
     ReadAttribute(file, primitive, "NORMAL", added, &Vertex::normal, MirroredVector);
     ReadAttribute(file, primitive, "COLOR_0", added, &Vertex::color, ToColor);
     ReadAttribute(file, primitive, "TEXCOORD_0", added, &Vertex::uv, toUv);
-    ReadAttribute(file, primitive, "TEXCOORD_1", added, &Vertex::lightUv, toUv);
+    if (const std::string lightmap = LightmapCoordinates(file, primitive); !lightmap.empty()) {
+        ReadAttribute(file, primitive, lightmap.c_str(), added, &Vertex::lightUv, toUv);
+    }
     ReadAttribute(file, primitive, "JOINTS_0", added, &Vertex::bones, ToBytes);
     ReadAttribute(file, primitive, "WEIGHTS_0", added, &Vertex::weights, ToWeights);
 }
