@@ -3,6 +3,7 @@
 #include "desktop/services/Notice.h"
 #include "engine/render/Image.h"
 #include "engine/store/Files.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "support/TestRun.h"
 
@@ -31,6 +32,16 @@ TEST(Notice, IsSeenAcrossSceneLoadsUntilItIsTapped) {
 
     run.Tap(button);
     EXPECT_LT(RedAt(run, creamOfCard), 200);
+}
+
+TEST(Notice, SpeaksThePlayersLanguage) {
+    TestRun run;
+    SetNoticeTranslator([](const PlayerNotice& notice) {
+        return notice.key == "understood" ? "Понятно" : "Ссылка: " + notice.filling;
+    });
+    ShowNotice({"noticeLinkFailed", "This link cannot be opened here:\n%%", "https://example.org/"});
+    EXPECT_EQ(run.Get<Label>("Message")->text, "Ссылка: https://example.org/");
+    EXPECT_EQ(run.Get<Label>("Caption")->text, "Понятно");
 }
 
 }  // namespace

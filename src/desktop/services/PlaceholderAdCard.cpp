@@ -3,19 +3,24 @@
 #include <cmath>
 
 #include "desktop/services/LocalAdNetwork.h"
+#include "desktop/services/TranslateLabel.h"
 #include "engine/data/Description.h"
 #include "engine/data/Templates.h"
+#include "engine/services/PlayerNotice.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 
 namespace qh {
 namespace {
 
-const char* HintFor(const PlayingAd& ad) {
+std::string HintFor(const PlayingAd& ad) {
     if (ad.format == AdFormat::Skippable) {
-        return "Close it whenever you like.";
+        return NoticeWords({"adHintSkippable", "Close it whenever you like.", ""});
     }
-    return ad.IsWatched() ? "Close it to collect your reward." : "Wait for the end to earn your reward.";
+    if (ad.IsWatched()) {
+        return NoticeWords({"adHintCollect", "Close it to collect your reward.", ""});
+    }
+    return NoticeWords({"adHintWait", "Wait for the end to earn your reward.", ""});
 }
 
 }  // namespace
@@ -33,6 +38,8 @@ void PlaceholderAdCard::Describe(Description<PlaceholderAdCard>& card) {
 Ref<PlaceholderAdCard> PlaceholderAdCard::Open(LocalAdNetwork& playingNetwork) {
     const auto card = Copy(*LoadTemplate("templates/placeholder-ad.yaml"))->Get<PlaceholderAdCard>();
     card->network = &playingNetwork;
+    TranslateLabel(card->Object(), "Title", "adPlaceholder");
+    TranslateLabel(card->Object(), "Explanation", "adPlaceholderVideo");
     card->Object().KeepAcrossLoads();
     return card;
 }

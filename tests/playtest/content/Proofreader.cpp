@@ -1,6 +1,5 @@
 #include "playtest/content/Proofreader.h"
 
-#include "desktop/services/PlaceholderAdCard.h"
 #include "engine/scene/World.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Screen.h"
@@ -19,9 +18,7 @@ constexpr int kLooksToSettle = 5;
 
 bool IsShown(const Label& label) {
     const Ref<Canvas> canvas = label.Object().GetInParents<Canvas>();
-    // The card stands in for somebody else's video, which would not speak the game's language either.
-    return label.IsEnabled() && !label.text.empty() && canvas && canvas->IsEnabled() &&
-           !label.Object().GetInParents<PlaceholderAdCard>();
+    return label.IsEnabled() && !label.text.empty() && canvas && canvas->IsEnabled();
 }
 
 /// Something that has slid out of sight altogether is not cut.
