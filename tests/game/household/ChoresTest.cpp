@@ -2,6 +2,8 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "game/household/baby/BabyPowder.h"
+#include "game/household/baby/ChangingTable.h"
 #include "game/household/baby/DiaperUsed.h"
 #include "game/household/characters/DogFood.h"
 #include "game/household/needs/GuestMood.h"
@@ -153,6 +155,29 @@ TEST_F(PlayedDay, WhatStandsOverAThingIsMovedAside) {
 
     EXPECT_EQ(outcome.result, DayOutcome::Result::Won) << outcome.trouble;
     EXPECT_TRUE(outcome.lessonDone);
+}
+
+TEST_F(PlayedDay, WhatSheLaysOnTheChangingTableStaysThere) {
+    constexpr float kTop = 1.24F;
+    constexpr int kFramesOfWalking = 60;
+    Begin(2);
+    const Transform& table = FindFirst<ChangingTable>()->GetTransform();
+    const Ref<BabyPowder> powder = FindFirst<BabyPowder>();
+    // From the middle of the top to the wall behind it. Nearer, she looks down so steeply that her hand is under her.
+    for (const float depth : {0.5F, 0.75F, 0.95F}) {
+        Take(pilot, *powder);
+        // Up against its front, as a person walks up to it.
+        WalkTo(pilot, table.Position() + table.Forward() * 1.5F);
+        LookAt(pilot, table.Position() + kUp * mother::Eye().y);
+        for (int frame = 0; frame < kFramesOfWalking; ++frame) {
+            pilot.thumbs.Tilt(Vec2(0, 1));
+            pilot.Wait(TestRun::kFrame);
+        }
+        LookAt(pilot, table.Position() + kUp * kTop + table.Forward() * (0.5F - depth));
+        EmptyHands(pilot);
+        pilot.Wait(2);
+        EXPECT_GT(powder->GetTransform().Position().y, kTop - 0.05F) << depth;
+    }
 }
 
 /// The day, and how many steps of it she does before things go wrong.
