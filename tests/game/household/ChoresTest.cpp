@@ -2,6 +2,8 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "game/household/baby/Baby.h"
+#include "game/household/baby/BabyChair.h"
 #include "game/household/baby/BabyPowder.h"
 #include "game/household/baby/ChangingTable.h"
 #include "game/household/baby/DiaperUsed.h"
@@ -178,6 +180,25 @@ TEST_F(PlayedDay, WhatSheLaysOnTheChangingTableStaysThere) {
         pilot.Wait(2);
         EXPECT_GT(powder->GetTransform().Position().y, kTop - 0.05F) << depth;
     }
+}
+
+TEST_F(PlayedDay, SheWalksRoundTheHighChairWithTheBaby) {
+    constexpr float kSeconds = 3;
+    Begin(2);
+    const Vec3 chair = FindFirst<BabyChair>()->GetTransform().Position();
+    Take(pilot, *FindFirst<Baby>());
+    // Straight at it, from the kitchen towards the nursery.
+    WalkTo(pilot, chair + kRight * 1.8F);
+    const Vec3 heading = Normalized(Flattened(chair - mother::Eye()));
+    LookAt(pilot, chair + heading * 2.0F + kUp * mother::Eye().y);
+    const auto isPast = [chair, heading] { return glm::dot(mother::Eye() - chair, heading) > 1; };
+
+    for (int frame = 0; frame < static_cast<int>(kSeconds / TestRun::kFrame) && !isPast(); ++frame) {
+        pilot.thumbs.Tilt(Vec2(0, 1));
+        pilot.Wait(TestRun::kFrame);
+    }
+
+    EXPECT_TRUE(isPast()) << mother::Eye().x << " " << mother::Eye().z;
 }
 
 /// The day, and how many steps of it she does before things go wrong.
