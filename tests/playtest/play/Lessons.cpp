@@ -1,6 +1,9 @@
 #include "playtest/play/Lessons.h"
 
+#include <algorithm>
+
 #include "engine/ui/Rect.h"
+#include "game/days/tutorials/Finger.h"
 #include "game/days/tutorials/Tutorial.h"
 #include "game/days/tutorials/TutorialManager.h"
 #include "game/household/characters/DogCarpet.h"
@@ -9,10 +12,12 @@
 #include "game/household/objects/Toilet.h"
 #include "game/household/objects/TrashBin.h"
 #include "game/household/tasks/TaskManager.h"
+#include "game/interface/hud/WorldToCanvas.h"
 #include "game/player/interfaces/AbilityInterface.h"
 #include "game/player/interfaces/Switcher.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/skills/Buttons.h"
+#include "playtest/skills/Drawn.h"
 #include "playtest/skills/Handling.h"
 #include "playtest/skills/Mother.h"
 #include "playtest/skills/Walking.h"
@@ -27,14 +32,32 @@ const TutorialManager& Lessons() {
     return *TutorialManager::Existing();
 }
 
-Ref<SceneObject> Marked() {
-    const std::vector<Ref<SceneObject>>& marked = Lessons().HighlightedObjects();
-    return !marked.empty() && marked.front() && marked.front()->IsActive() ? marked.front() : nullptr;
+bool IsMarkerDrawnOver(const SceneObject& object) {
+    return std::ranges::any_of(Lessons().allMarkers, [&object](const Ref<WorldToCanvas>& marker) {
+        return marker->target && &marker->target->Object() == &object && !marker->hiding &&
+               DrawnPartOf(marker->Object()).has_value();
+    });
 }
 
+/// The first marked object over which a marker is drawn.
+Ref<SceneObject> Marked() {
+    for (const Ref<SceneObject>& marked : Lessons().HighlightedObjects()) {
+        if (marked && marked->IsActive() && IsMarkerDrawnOver(*marked)) {
+            return marked;
+        }
+    }
+    return nullptr;
+}
+
+/// The lesson's finger is drawn, and its glow stands round the drawn button.
 bool PointsAt(std::string_view button) {
-    const Ref<Rect> pointed = Lessons().PointedButton();
-    return pointed && pointed->Object().name == button;
+    const Ref<Finger> finger = Lessons().finger;
+    if (!finger || !finger->rt || !finger->glow || !finger->glow->Object().IsActive() ||
+        !DrawnPartOf(finger->rt->Object())) {
+        return false;
+    }
+    const std::optional<Vec2> point = FindButton(button);
+    return point && finger->glow->WorldBox().Contains(*point);
 }
 
 bool HasHint() {

@@ -36,19 +36,6 @@ constexpr std::array kNotices{
 /// Where on a button she puts her finger, the middle first.
 constexpr std::array kTries{Vec2(0.5F), Vec2(0.3F), Vec2(0.7F), Vec2(0.3F, 0.7F), Vec2(0.7F, 0.3F)};
 
-/// The drawn box of the button's own picture, or else of the first thing drawn on it.
-std::optional<Box> DrawnPartOf(const SceneObject& element) {
-    if (IsDrawn(element)) {
-        return DrawnBox(element);
-    }
-    for (const Ref<SceneObject>& child : element.Children()) {
-        if (const std::optional<Box> drawn = DrawnPartOf(*child)) {
-            return drawn;
-        }
-    }
-    return std::nullopt;
-}
-
 /// What she sees there belongs to the button, and so does what her finger would touch.
 bool IsOnTop(const SceneObject& button, Vec2 point) {
     const Ref<SceneObject> seen = DrawnElementAt(point);

@@ -173,6 +173,18 @@ bool IsDrawn(const SceneObject& element) {
     return DrawnOpacity(element) >= kFaintest && DrawnBox(element).has_value();
 }
 
+std::optional<Box> DrawnPartOf(const SceneObject& element) {
+    if (IsDrawn(element)) {
+        return DrawnBox(element);
+    }
+    for (const Ref<SceneObject>& child : element.Children()) {
+        if (const std::optional<Box> drawn = DrawnPartOf(*child)) {
+            return drawn;
+        }
+    }
+    return std::nullopt;
+}
+
 Ref<SceneObject> DrawnElementAt(Vec2 pixel) {
     Ref<SceneObject> frontmost;
     for (const Ref<Canvas>& canvas : Canvas::BackToFront()) {

@@ -18,6 +18,8 @@ float DrawnOpacity(const SceneObject& element);
 std::optional<Box> DrawnBox(const SceneObject& element);
 /// Whether its picture or text is drawn on the screen with area and opacity.
 bool IsDrawn(const SceneObject& element);
+/// The drawn box of the element's own picture or text, or else of the first thing drawn below it.
+std::optional<Box> DrawnPartOf(const SceneObject& element);
 
 /// The frontmost element of the screen canvases whose picture or text is drawn at that pixel, where a sprite's clear
 /// parts let what is behind show through.
