@@ -18,6 +18,7 @@
 #include "game/household/needs/NeedForSleep.h"
 #include "game/household/tasks/TaskManager.h"
 #include "playtest/chores/Chores.h"
+#include "playtest/play/NeedBars.h"
 
 namespace qh::playtest {
 namespace {
@@ -36,11 +37,9 @@ Ref<Need> NoNeed() {
     return nullptr;
 }
 
-/// Its bar pulses.
 template <class T>
 bool IsLow() {
-    const Ref<T> need = Todays<T>();
-    return need && need->level <= need->scaleFrom;
+    return Todays<T>() && IsBarPulsing(Todays<T>());
 }
 
 bool IsHusbandAngry() {

@@ -13,6 +13,7 @@
 #include "playtest/chores/Choosing.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/play/Errands.h"
+#include "playtest/play/NeedBars.h"
 #include "playtest/play/WhatIsWanted.h"
 
 namespace qh::playtest {
@@ -61,15 +62,17 @@ int CurrentActions() {
     return current ? ActionsFor(current->kind) : 0;
 }
 
-/// Calm and hygiene fall by steps, not with time.
+/// As its bar shows them. Calm and hygiene fall by steps, not with time.
 float SecondsLeft(const Ref<Need>& need) {
-    return !need || need.As<MomStress>() || need.As<NeedForHygien>() ? kForever : need->RemainingTime();
+    if (!need || need.As<MomStress>() || need.As<NeedForHygien>()) {
+        return kForever;
+    }
+    return ShownSecondsLeft(need).value_or(kForever);
 }
 
-/// Seconds, counting the bonus that is still gliding in.
+/// Seconds, as the baby's bar shows them.
 float BabysPatience() {
-    const BabyMood& mood = *Day().GetNeed<BabyMood>();
-    return (mood.animate ? mood.targetLevel : mood.level) / mood.speed;
+    return SecondsLeft(Day().GetNeed<BabyMood>());
 }
 
 /// Whether its need must not be left to run out today.

@@ -1,0 +1,65 @@
+#include "playtest/play/NeedBars.h"
+
+#include <cstdio>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "game/household/needs/Need.h"
+#include "game/household/tasks/TaskManager.h"
+#include "game/interface/hud/ProgressBar.h"
+#include "game/interface/hud/ScaleAnimation.h"
+#include "playtest/skills/Drawn.h"
+
+namespace qh::playtest {
+namespace {
+
+constexpr float kMinute = 60;  ///< Seconds.
+
+Ref<ProgressBar> BarOf(const Ref<Need>& need) {
+    const Ref<TaskManager> day = TaskManager::Existing();
+    return day && need ? day->BarOf(need) : nullptr;
+}
+
+std::optional<float> SecondsInLabel(const ProgressBar& bar) {
+    if (!bar.lblProgress || !IsDrawn(bar.lblProgress->Object())) {
+        return std::nullopt;
+    }
+    int minutes = 0;
+    int seconds = 0;
+    if (std::sscanf(bar.lblProgress->text.c_str(), "%d:%d", &minutes, &seconds) != 2) {
+        return std::nullopt;
+    }
+    return static_cast<float>(minutes) * kMinute + static_cast<float>(seconds);
+}
+
+/// The share of the bar that its fill covers, 0 when the fill is not drawn at all.
+std::optional<float> ShownLevel(const ProgressBar& bar) {
+    if (!bar.fill || !DrawnPartOf(bar.Object())) {
+        return std::nullopt;
+    }
+    const float drawn = IsDrawn(bar.fill->Object()) ? bar.fill->Fill() : bar.minVal;
+    const float share = Saturate((drawn - bar.minVal) / (bar.maxVal - bar.minVal));
+    return bar.inverted ? 1 - share : share;
+}
+
+}  // namespace
+
+std::optional<float> ShownSecondsLeft(const Ref<Need>& need) {
+    const Ref<ProgressBar> bar = BarOf(need);
+    if (!bar) {
+        return std::nullopt;
+    }
+    if (const std::optional<float> seconds = SecondsInLabel(*bar)) {
+        return seconds;
+    }
+    const std::optional<float> level = ShownLevel(*bar);
+    return level ? std::optional(*level / need->speed) : std::nullopt;
+}
+
+bool IsBarPulsing(const Ref<Need>& need) {
+    const Ref<ProgressBar> bar = BarOf(need);
+    const Ref<ScaleAnimation> pulse = bar ? bar->Get<ScaleAnimation>() : nullptr;
+    return pulse && pulse->IsEnabled();
+}
+
+}  // namespace qh::playtest
