@@ -29,6 +29,8 @@ public:
     using DoorSettings = Rooms::DoorSettings;
 
     static constexpr int kStepOrder = StepOrder::kGameController;
+    /// After the last template, the days repeat those from this index on.
+    static constexpr int kFirstRepeatedTemplate = 41;
 
     static void Describe(Description<GameController>& controller);
 

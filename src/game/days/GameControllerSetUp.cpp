@@ -23,17 +23,16 @@ namespace {
 
 using SavedProgress::Launch;
 
-/// After the last template, the days repeat those from this index on.
-constexpr int kFirstRepeatedDay = 41;
 /// A continue is worth this share of the time that the baby's mood lasts.
 constexpr float kContinueShare = 0.3F;
 constexpr float kRoundingAllowance = 0.001F;  ///< Seconds; keeps 30 from being cut down to 29.
 
 int TemplateIndex(int day, int templates) {
-    if (day < templates || templates <= kFirstRepeatedDay) {
+    constexpr int kFirstRepeated = GameController::kFirstRepeatedTemplate;
+    if (day < templates || templates <= kFirstRepeated) {
         return day;
     }
-    return kFirstRepeatedDay + (day - kFirstRepeatedDay) % (templates - kFirstRepeatedDay);
+    return kFirstRepeated + (day - kFirstRepeated) % (templates - kFirstRepeated);
 }
 
 Ref<Task> CopyTemplate(const Task& day) {

@@ -177,12 +177,16 @@ TEST_F(DayCycle, TheDayCounterPicksItsTemplate) {
         int index;
         std::string label;
     };
+    const auto label = [](int stored) { return "Day " + std::to_string(stored + 1); };
     Launch();
+    constexpr int kRepeated = GameController::kFirstRepeatedTemplate;
+    const int last = static_cast<int>(Controller().tasks.size()) - 1;
+    const int lastOfFirstRound = last + last - kRepeated + 1;
     for (const Case& day : std::vector<Case>{{0, 0, "Day 1"},
-                                             {49, 49, "Day 50"},
-                                             {50, 41, "Day 51"},
-                                             {58, 49, "Day 59"},
-                                             {59, 41, "Day 60"},
+                                             {last, last, label(last)},
+                                             {last + 1, kRepeated, label(last + 1)},
+                                             {lastOfFirstRound, last, label(lastOfFirstRound)},
+                                             {lastOfFirstRound + 1, kRepeated, label(lastOfFirstRound + 1)},
                                              {-3, 0, "Day 1"}}) {
         Store::SetInt("CurentTask", day.stored);
         Controller().OnStart();
@@ -190,8 +194,8 @@ TEST_F(DayCycle, TheDayCounterPicksItsTemplate) {
         EXPECT_EQ(Text("OpenHouseDay"), day.label);
     }
 
-    Store::SetInt("CurentTask", 45);
-    Controller().tasks.resize(41);
+    Store::SetInt("CurentTask", kRepeated + 4);
+    Controller().tasks.resize(kRepeated);
     Controller().OnStart();
     run.ExpectFaults(1);
     Tap("BtnStart");

@@ -4,10 +4,12 @@
 #include <set>
 #include <span>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "engine/data/Assets.h"
 #include "engine/data/Templates.h"
 #include "game/core/localization/Localizer.h"
+#include "game/days/GameController.h"
 #include "game/household/baby/Diaper.h"
 #include "game/household/characters/Cake.h"
 #include "game/household/characters/Dog.h"
@@ -20,14 +22,14 @@
 #include "game/household/objects/Food.h"
 #include "game/household/tasks/Task.h"
 #include "game/interface/economy/Booster.h"
+#include "playtest/play/Days.h"
 #include "playtest/play/OpenHouse.h"
 #include "support/TestRun.h"
 
 namespace qh {
 namespace {
 
-constexpr int kDays = 50;
-constexpr int kFirstRepeatedDay = 42;
+constexpr int kFirstRepeatedDay = GameController::kFirstRepeatedTemplate + 1;
 constexpr int kFirstDayWithBoosters = 3;
 constexpr int kFirstDayWithCriticalNeeds = 21;
 constexpr int kVacuumLesson = 31;
@@ -100,16 +102,20 @@ bool RunsOutUnattended(const Task& day, const Need& need) {
 class Days : public testing::Test {
 protected:
     void ForEachDay(const std::function<void(const Task&, int number)>& check) const {
-        ASSERT_EQ(std::ssize(days), kDays);
-        for (int number = 1; number <= kDays; ++number) {
+        ASSERT_GT(std::ssize(days), kFirstRepeatedDay) << "the game would have no days to repeat";
+        for (int number = 1; number <= std::ssize(days); ++number) {
             SCOPED_TRACE(testing::Message() << "day " << number);
             check(*days[static_cast<size_t>(number - 1)], number);
         }
     }
 
     TestRun run;
-    const std::vector<Ref<Task>> days = LoadTemplates<Task>("days");
+    const std::vector<Ref<Task>> days = playtest::DayTemplates();
 };
+
+TEST_F(Days, AreListedOnceEach) {
+    EXPECT_THAT(playtest::DayFiles(), testing::UnorderedElementsAreArray(ListContent("days", ".yaml")));
+}
 
 TEST_F(Days, AllDifferAndGrowToWhatTheHudHolds) {
     std::set<std::multiset<std::string>> plans;
@@ -227,10 +233,16 @@ TEST_F(Days, HaveAllTheirTextsInEveryLanguage) {
         const auto expectText = [language](const std::string& key) {
             EXPECT_NE(Localizer::GetString(key, ""), "") << language << " lacks " << key;
         };
-        std::set<std::string> titles{""};
+        std::map<std::string, int> titles;
         ForEachDay([&](const Task& day, int number) {
-            EXPECT_TRUE(titles.emplace(Localizer::GetString("taskname" + std::to_string(number - 1), "")).second)
-                << language << " has no title of its own for it";
+            const std::string key = "taskname" + std::to_string(number - 1);
+            const std::string title = Localizer::GetString(key, "");
+            if (title.empty()) {
+                ADD_FAILURE() << language << " lacks " << key << ", its title";
+            } else if (const auto [other, isNew] = titles.emplace(title, number); !isNew) {
+                ADD_FAILURE() << language << " gives it the title \"" << title << "\" of day " << other->second
+                              << ", a duplicate";
+            }
             for (const Ref<Need>& need : day.needs) {
                 expectText("scale" + need->description);
             }

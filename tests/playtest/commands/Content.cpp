@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
 #include "desktop/simulation/Simulation.h"
-#include "engine/data/Assets.h"
 #include "engine/scene/Log.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/Report.h"
+#include "playtest/content/DayList.h"
 #include "playtest/content/Files.h"
 #include "playtest/content/Proofreader.h"
 #include "playtest/play/DayPlay.h"
@@ -48,7 +48,7 @@ Shipped CheckFiles(const Options& options, Findings& findings) {
             language.CompareWith(other, findings);
         }
     }
-    const int days = static_cast<int>(ListContent("days", ".yaml").size());
+    const int days = CheckDayList(findings);
     if (days == 0 || languages.empty()) {
         findings.errors.Add("the content has no days or no languages");
     }

@@ -9,12 +9,13 @@
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/Report.h"
 #include "playtest/monkey/Freedom.h"
+#include "playtest/play/Days.h"
 #include "playtest/play/OpenHouse.h"
 
 namespace qh::playtest {
 namespace {
 
-constexpr int kLastDay = 55;  ///< A few past the last template.
+constexpr int kDaysPastTheList = 5;  ///< Repeats, which count on in their labels and doors.
 constexpr float kIsFirstLaunch = 0.1F;
 constexpr float kLeavesBetweenRounds = 0.3F;
 
@@ -68,7 +69,8 @@ bool RunMonkey(const Options& options, double minutes) {
     Dice dice(~options.seed);
     int day = 1;
     if (!dice.Chance(kIsFirstLaunch)) {
-        day = dice.Range(1, kLastDay + 1);
+        const int lastDay = static_cast<int>(DayFiles().size()) + kDaysPastTheList;
+        day = dice.Range(1, lastDay + 1);
         WriteProgress(day);
     }
     Scenes::Current().Load(0);
