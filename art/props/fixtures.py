@@ -13,7 +13,7 @@ from kit.things import AXIS_FORWARD, FACE_UP, around, banded, dot, thing
 DOOR_WIDTH, DOOR_HEIGHT, DOOR_DEPTH = 1.8, 3.0, 0.09
 HANDLE = np.array([DOOR_WIDTH - 0.17, 1.42, DOOR_DEPTH / 2])
 SIGN = np.array([DOOR_WIDTH / 2, 2.2, DOOR_DEPTH / 2 + 0.052])
-_SHADE, _SHADE_REACH = "#b9a3b8", 0.12  # in the creases round panels and handle
+_SHADE, _SHADE_REACH = "#b9a3b8", 0.12  # in the creases round the panels
 
 
 def padlock():
@@ -43,16 +43,17 @@ def _handle():
 def door():
     """Hinged at the origin, with the leaf along +x and the same face on both sides."""
     middle, face = DOOR_WIDTH / 2, DOOR_DEPTH / 2
-    # Divided, so that the shade round its panels has vertices to sit on.
+    # Finely divided, so that the shade round its panels has vertices to sit on and stays in the creases.
     leaf = box((DOOR_WIDTH - 0.02, DOOR_HEIGHT - 0.02, DOOR_DEPTH), c.WHITE, (middle, DOOR_HEIGHT / 2, 0), radius=0.03,
-               detail=0, step=0.3)
+               detail=0, step=0.1)
     side = merge(
         _panel(1.2, 1.3, middle, 2.1), _panel(0.54, 0.95, middle - 0.33, 0.75), _panel(0.54, 0.95, middle + 0.33, 0.75),
         slab(card_outline(0.7, 0.7, 0.16), 0.03, c.WOOD, SIGN - (0, 0, face + 0.02)),
         flat(card_outline(0.61, 0.61, 0.12), c.WHITE, SIGN - (0, 0, face + 0.002)),
-        _handle().placed(HANDLE - (0, 0, face)),
     ).placed((0, 0, face))
-    body = blender.occluded(leaf + side.paired(2), _SHADE_REACH, _SHADE)
+    # The handles stand well off the leaf, and in the bake they would cast a smudge of shade across it.
+    handles = _handle().placed(HANDLE).paired(2)
+    body = merge(blender.occluded(leaf + side.paired(2), _SHADE_REACH, _SHADE), handles)
     locks = padlock().placed((0, 0, face + 0.09)).paired(2)
     root = Node("Door").add(Node("Mesh", body, MATTE),
                             Node("Padlock", locks, GLOSSY, at=(HANDLE[0] - 0.12, HANDLE[1] - 0.22, 0)))
