@@ -178,6 +178,14 @@ TEST_P(EveryLesson, SaysWhatToDoWhereAndLeavesNothingBehind) {
     EXPECT_EQ(FindAll<CoffeeCup>().size(), cups);
 }
 
+TEST_F(DayLessons, OneDoughnutEndsTheHungerLessonOfASlowNewcomer) {
+    Begin(4);
+    ASSERT_TRUE(Shown("ScaleHint"));
+    run.StepSeconds(30);
+    ASSERT_TRUE(FollowHint());
+    EXPECT_TRUE(run.StepUntil([this] { return !Shown("ScaleHint"); }, 2));
+}
+
 TEST_F(DayLessons, TheFirstDayFallsBackButReportsEachStepOnce) {
     Begin(1);
     EXPECT_TRUE(Baby::instance->Get<Item>()->busy);
