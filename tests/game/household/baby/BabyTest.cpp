@@ -289,6 +289,9 @@ TEST_F(BabyTest, TheBinPaysOnceForEachNappyInFourEqualShares) {
     }
     EXPECT_EQ(GameController::Instance().reward, shown["+1"] + 2 * shown["+2"] + 3 * shown["+3"]);
     EXPECT_TRUE(run.Get<BabyMood>("Day")->animate);
+    EXPECT_TRUE(bin->lblReward->Object().IsActive());
+    run.StepSeconds(4);
+    EXPECT_FALSE(bin->lblReward->Object().IsActive()) << "the bonus is told, then goes";
 }
 
 TEST_F(BabyTest, TheOlderCarryBringsItToItsPlaceAndTheCoverFollows) {
