@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -250,6 +251,15 @@ TEST(WishesProgress, MarksEachWishAndSpreadsOrFitsTheRowToItsIcons) {
     run.Step(2);
     EXPECT_FLOAT_EQ(run.Get<Rect>("Row")->Size().x, 32);
     EXPECT_THAT(centres(), ElementsAre(16));
+}
+
+TEST(WishKind, OneThatNoWishHasIsAFaultOfItsFileAndTheGameGoesOn) {
+    TestRun run;
+    run.ExpectFaults(1);
+    run.Load("- {name: Misspelt, components: {Wish: {eventName: Pacifer}}}");
+    EXPECT_THAT(Log::FirstFault(), testing::HasSubstr(R"(:1: unknown wish kind "Pacifer"; the nearest is "Pacifier")"));
+    EXPECT_EQ(run.Get<Wish>("Misspelt")->eventName, "Pacifer");
+    run.Step();
 }
 
 }  // namespace
