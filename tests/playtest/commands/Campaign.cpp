@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "desktop/simulation/Simulation.h"
-#include "engine/data/LoadError.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
 #include "game/days/SavedProgress.h"
@@ -73,11 +72,6 @@ bool RunCampaign(const Options& options, int days) {
             outcome.trouble = setback.what();
             outcome.setbacks.push_back(setback.about);
             pilot.Shot("stuck");
-        } catch (const LoadError& error) {
-            // Broken content is told like a day that she could not play.
-            outcome.result = DayOutcome::Result::Stuck;
-            outcome.trouble = error.what();
-            outcome.setbacks.emplace_back("content");
         }
         PrintDay(day, outcome, stopwatch.Seconds());
         goesOn = outcome.result == DayOutcome::Result::Won;

@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "desktop/simulation/Simulation.h"
-#include "engine/data/LoadError.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/Report.h"
 #include "playtest/play/DayPlay.h"
@@ -32,11 +31,6 @@ bool RunDay(const Options& options, int day) {
         outcome.trouble = setback.what();
         outcome.setbacks.push_back(setback.about);
         pilot.Shot("stuck");
-    } catch (const LoadError& error) {
-        // Broken content is told like a day that she could not play.
-        outcome.result = DayOutcome::Result::Stuck;
-        outcome.trouble = error.what();
-        outcome.setbacks.emplace_back("content");
     }
     run.GetEngine().Quit();
     PrintDay(day, outcome, stopwatch.Seconds());

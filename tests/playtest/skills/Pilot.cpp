@@ -8,6 +8,7 @@
 
 #include "desktop/simulation/SimulatedPlatform.h"
 #include "desktop/simulation/Simulation.h"
+#include "engine/data/LoadError.h"
 #include "engine/scene/Time.h"
 #include "playtest/skills/Mother.h"
 
@@ -59,8 +60,20 @@ double Pilot::Now() {
 
 void Pilot::Frame() {
     thumbs.Touch();
-    simulation.Step();
+    Run([this] { simulation.Step(); });
     CheckInterruption();
+}
+
+void Pilot::Run(const std::function<void()>& steps) {
+    if (brokenContent.empty()) {
+        try {
+            steps();
+            return;
+        } catch (const LoadError& error) {
+            brokenContent = error.what();
+        }
+    }
+    Fail(fmt::format("the content does not load: {}", brokenContent), "content");
 }
 
 void Pilot::CheckInterruption() const {
@@ -96,8 +109,15 @@ void Pilot::Tap(Vec2 pixel) {
     }
     // Past `Frame`, so that no interruption leaves the finger on the glass.
     Simulation::Press(pixel);
-    simulation.Step();
-    simulation.StepSeconds(std::max(kTapSeconds - FrameSeconds(), 0.0F));
+    try {
+        Run([this] {
+            simulation.Step();
+            simulation.StepSeconds(std::max(kTapSeconds - FrameSeconds(), 0.0F));
+        });
+    } catch (const Setback&) {
+        Simulation::Release(pixel);
+        throw;
+    }
     Simulation::Release(pixel);
     Frame();
 }
@@ -134,12 +154,18 @@ void Pilot::BeginChapter(std::string name) {
 
 void Pilot::Shot(std::string_view caption) {
     thumbs.Touch();
+    if (!brokenContent.empty()) {
+        // Nothing more can be shown, and what she was doing has been told already.
+        return;
+    }
     if (manner.shotFolder.empty()) {
-        simulation.Step();
+        Run([this] { simulation.Step(); });
     } else {
         const std::filesystem::path folder = manner.shotFolder;
         std::filesystem::create_directories(folder);
-        simulation.Screenshot(folder / fmt::format("{}-{:03}-{}.png", chapter, ++shotsInChapter, FileNameOf(caption)));
+        const std::filesystem::path file =
+            folder / fmt::format("{}-{:03}-{}.png", chapter, ++shotsInChapter, FileNameOf(caption));
+        Run([this, &file] { simulation.Screenshot(file); });
         ++shotCount;
     }
     CheckInterruption();

@@ -79,6 +79,9 @@ private:
     friend class WithoutShots;
 
     void CheckInterruption() const;
+    /// Runs frames of the game. Broken content is a setback like any other, so that each command tells it its own way;
+    /// from then on no frame runs.
+    void Run(const std::function<void()>& steps);
 
     Simulation& simulation;
     Manner manner;
@@ -86,6 +89,7 @@ private:
     std::string chapter = "start";
     int shotsInChapter = 0;
     int shotCount = 0;
+    std::string brokenContent;  ///< Why the game's content does not load.
 };
 
 /// The skills of its scope take no pictures.
