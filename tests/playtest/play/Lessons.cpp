@@ -11,11 +11,11 @@
 #include "game/household/objects/Fire.h"
 #include "game/household/objects/Toilet.h"
 #include "game/household/objects/TrashBin.h"
-#include "game/household/tasks/TaskManager.h"
 #include "game/interface/hud/WorldToCanvas.h"
 #include "game/player/interfaces/AbilityInterface.h"
 #include "game/player/interfaces/Switcher.h"
 #include "playtest/chores/Chores.h"
+#include "playtest/play/WhatIsWanted.h"
 #include "playtest/skills/Buttons.h"
 #include "playtest/skills/Drawn.h"
 #include "playtest/skills/Handling.h"
@@ -115,8 +115,9 @@ bool IsLessonDone() {
 
 bool FollowLesson(Pilot& pilot) {
     if (IsLessonRunning()) {
-        const Ref<Wish> wish = TaskManager::Existing()->CurrentWish();
-        const auto hasMovedOn = [wish] { return !IsLessonRunning() || TaskManager::Existing()->CurrentWish() != wish; };
+        // A new wish shows in the timer's row as one fewer to come.
+        const int toCome = WishesToCome();
+        const auto hasMovedOn = [toCome] { return !IsLessonRunning() || WishesToCome() != toCome; };
         pilot.WaitUntil([&] { return HasHint() || hasMovedOn(); }, kLongestSilence);
         if (hasMovedOn()) {
             return true;
