@@ -62,7 +62,11 @@ def milk_pot():
                c.DENIM, sides=6)
     froth = [ball((size, size * 0.6, size), c.SNOW, (x, 0.555, z), sides=7)
              for x, z, size in [(0.1, 0.05, 0.05), (-0.08, -0.1, 0.06), (-0.1, 0.1, 0.035)]]
-    root = thing("MilkPot", body, patches, wrapped(label, radius, 45).paired(), ear.paired(), froth,
+    # Left on, the pot pours into this rather than onto the hob.
+    saucer = banded([(c.DENIM, [(0, 0.004), (0.1, 0.004), (0.125, 0.01), (0.13, 0.035), (0.115, 0.035),
+                                (0.1, 0.02)]), (c.SNOW, [(0, 0.02)])], (MILK_POT_SPOUT[0], 0, MILK_POT_SPOUT[2]),
+                    sides=16)
+    root = thing("MilkPot", body, patches, wrapped(label, radius, 45).paired(), ear.paired(), froth, saucer,
                  swan_neck((0, 0.3, 0.22), MILK_POT_SPOUT, c.DENIM, c.WHITE))
     return root.point("Spout", MILK_POT_SPOUT).point("Steam", (0, 0.6, 0))
 
