@@ -10,6 +10,12 @@
 namespace qh {
 
 const DrawList& FrameBuilder::Build(const Camera& camera, Vec2 screenSize, Culling culling) {
+    Build(camera.DrawnView(screenSize), culling);
+    list.background = camera.background;
+    return list;
+}
+
+const DrawList& FrameBuilder::Build(const View& view, Culling culling) {
     list.Clear();
     plan.rooms.clear();
     plan.openings.clear();
@@ -17,8 +23,7 @@ const DrawList& FrameBuilder::Build(const Camera& camera, Vec2 screenSize, Culli
     outlines.clear();
     pointLights.clear();
 
-    list.view = camera.DrawnView(screenSize);
-    list.background = camera.background;
+    list.view = view;
     FindVisuals();
     for (const Visual* visual : visuals) {
         visual->Prepare(*this);

@@ -19,6 +19,8 @@ class FrameBuilder {
 public:
     /// The list is good until the scene changes.
     const DrawList& Build(const Camera& camera, Vec2 screenSize, Culling culling = Culling::On);
+    /// The same from a view that no camera need have.
+    const DrawList& Build(const View& view, Culling culling = Culling::On);
 
     /// For `Visual::Prepare`.
     FloorPlan& Plan() { return plan; }

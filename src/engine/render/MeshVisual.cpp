@@ -75,6 +75,7 @@ void MeshVisual::Draw(FrameBuilder& frame) {
         return;
     }
 
+    draw.owner = &Object();
     draw.mesh = mesh.Shared();
     draw.tint = color;
     draw.dirt = dirt;

@@ -45,6 +45,12 @@ struct MeshBone {
     Bounds reach;         ///< Of the vertices that the bone moves, in the bone's space.
 };
 
+/// Whether the meshes of this run keep their vertices after the graphics device has its copy. The game itself never
+/// reads them again; a run that works out on the processor what is drawn where does.
+struct MeshKeeping {
+    bool keepsVertices = false;
+};
+
 /// Triangles whose front faces run clockwise.
 struct Mesh {
     static constexpr std::size_t kMostBones = 128;
@@ -52,7 +58,7 @@ struct Mesh {
     /// The mesh of a model's node: "models/doll.glb#Body".
     static Mesh Load(const std::string& name);
 
-    /// Nothing reads them but the graphics device, so they are given up once it has its copy.
+    /// Given up once the graphics device has its copy, unless `MeshKeeping` says otherwise.
     mutable std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<MeshPart> parts;

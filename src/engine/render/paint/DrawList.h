@@ -10,6 +10,7 @@
 
 namespace qh {
 
+class SceneObject;
 struct Sprite;
 
 /// The upper three rows of a matrix, as the shaders take it.
@@ -22,6 +23,7 @@ inline PoseRows RowsOf(const Mat4& matrix) {
 
 /// One part of one mesh.
 struct MeshDraw {
+    const SceneObject* owner = nullptr;  ///< The object whose visual drew it.
     std::shared_ptr<const Mesh> mesh;
     const MeshPart* part = nullptr;
     const Material* material = nullptr;

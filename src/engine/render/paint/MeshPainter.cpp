@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/paint/DirtNoise.h"
 #include "engine/render/paint/ShadowMap.h"
+#include "engine/scene/RunLocal.h"
 
 namespace qh {
 namespace {
@@ -82,7 +83,11 @@ void MeshPainter::Paint(const DrawList& list, MeshPass pass) {
 
 MeshPainter::GpuMesh MeshPainter::Upload(const Mesh& mesh) {
     GpuMesh copy;
-    copy.vertices.Fill(std::exchange(mesh.vertices, {}));
+    if (RunLocal<MeshKeeping>().keepsVertices) {
+        copy.vertices.Fill(mesh.vertices);
+    } else {
+        copy.vertices.Fill(std::exchange(mesh.vertices, {}));
+    }
     if (std::ranges::any_of(mesh.parts, [](const MeshPart& part) { return part.patches.empty(); })) {
         copy.indices.Fill(mesh.indices);
     }
