@@ -49,6 +49,16 @@ std::size_t ClipNear(const std::array<Vec4, 3>& triangle, std::array<Vec4, 4>& p
     return count;
 }
 
+/// Whether all three corners lie beyond the same side of the screen, which most of a big mesh does in a small view.
+bool IsOutside(const std::array<Vec4, 3>& clip) {
+    const auto allBeyond = [&clip](auto isBeyond) { return std::ranges::all_of(clip, isBeyond); };
+    return allBeyond([](const Vec4& corner) { return corner.x > corner.w; }) ||
+           allBeyond([](const Vec4& corner) { return corner.x < -corner.w; }) ||
+           allBeyond([](const Vec4& corner) { return corner.y > corner.w; }) ||
+           allBeyond([](const Vec4& corner) { return corner.y < -corner.w; }) ||
+           allBeyond([](const Vec4& corner) { return corner.z < -corner.w; });
+}
+
 float EdgeFunction(Vec2 from, Vec2 to, Vec2 point) {
     return ((to.x - from.x) * (point.y - from.y)) - ((to.y - from.y) * (point.x - from.x));
 }
@@ -91,38 +101,59 @@ void IdPicture::DrawMesh(const MeshDraw& draw, const DrawList& list) {
     const std::span<const PoseRows> poses =
         isSkinned ? std::span(list.bones).subspan(draw.firstBone, mesh.bones.size()) : std::span<const PoseRows>();
     const Mat4 toClip = worldToClip * draw.toWorld;
+    // Each corner is worked out once for the draw, however many triangles share it.
+    if (corners.size() < mesh.vertices.size()) {
+        corners.resize(mesh.vertices.size());
+        cornerDraws.resize(mesh.vertices.size(), 0);
+    }
+    ++drawNumber;
     const auto corner = [&](std::uint32_t index) {
-        const Vertex& vertex = mesh.vertices[index];
-        return isSkinned ? worldToClip * Vec4(SkinnedCorner(vertex, poses), 1) : toClip * Vec4(vertex.position, 1);
+        if (cornerDraws[index] != drawNumber) {
+            const Vertex& vertex = mesh.vertices[index];
+            corners[index] =
+                isSkinned ? worldToClip * Vec4(SkinnedCorner(vertex, poses), 1) : toClip * Vec4(vertex.position, 1);
+            cornerDraws[index] = drawNumber;
+        }
+        return corners[index];
     };
     // Mirroring turns the corners of a front face round, as the painter knows.
     const bool mirrored = glm::determinant(draw.toWorld) < 0;
     const bool keepsBacks = draw.material->twoSided;
-    const auto drawRange = [&](std::size_t first, std::size_t count) {
-        for (std::size_t index = first; index + 3 <= first + count; index += 3) {
-            std::array<Vec4, 3> clip{corner(mesh.indices[index]), corner(mesh.indices[index + 1]),
-                                     corner(mesh.indices[index + 2])};
-            if (mirrored) {
-                std::swap(clip[1], clip[2]);
-            }
-            DrawTriangle(draw, clip, keepsBacks);
+    const auto drawTriangle = [&](std::size_t first) {
+        std::array<Vec4, 3> clip{corner(mesh.indices[first]), corner(mesh.indices[first + 1]),
+                                 corner(mesh.indices[first + 2])};
+        if (mirrored) {
+            std::swap(clip[1], clip[2]);
         }
+        DrawTriangle(draw, clip, keepsBacks);
     };
 
     const MeshPart& part = *draw.part;
     if (part.patches.empty() || isSkinned) {
-        drawRange(part.firstIndex, part.indexCount);
+        for (std::size_t index = part.firstIndex; index + 3 <= part.firstIndex + part.indexCount; index += 3) {
+            drawTriangle(index);
+        }
         return;
     }
+    // A patch knows the plane of each of its triangles, which spares the corners of those seen from behind.
+    const Vec4 eye = glm::inverse(draw.toWorld) * Vec4(view.eye, 1);
     const Frustum frustum(worldToClip);
     for (const MeshPatch& patch : part.patches) {
-        if (frustum.Touches(patch.bounds.Moved(draw.toWorld))) {
-            drawRange(patch.firstIndex, patch.indexCount);
+        if (!frustum.Touches(patch.bounds.Moved(draw.toWorld))) {
+            continue;
+        }
+        for (std::size_t triangle = 0; triangle < patch.planes.size(); ++triangle) {
+            if (keepsBacks || glm::dot(patch.planes[triangle], eye) > 0) {
+                drawTriangle(patch.firstIndex + (triangle * 3));
+            }
         }
     }
 }
 
 void IdPicture::DrawTriangle(const MeshDraw& draw, const std::array<Vec4, 3>& clip, bool keepsBacks) {
+    if (IsOutside(clip)) {
+        return;
+    }
     std::array<Vec4, 4> polygon{};
     const std::size_t count = ClipNear(clip, polygon);
     if (count < 3) {
@@ -157,18 +188,27 @@ void IdPicture::Fill(const MeshDraw& draw, Vec3 a, Vec3 b, Vec3 c) {
     const int right = std::min(static_cast<int>(std::ceil(high.x)), width - 1);
     const int bottom = std::max(static_cast<int>(std::floor(low.y)), 0);
     const int top = std::min(static_cast<int>(std::ceil(high.y)), height - 1);
+    if (left > right || bottom > top) {
+        return;
+    }
+    // Each weight changes by the same step from one pixel to the next.
+    const float scale = 1 / area;
+    const Vec2 start(static_cast<float>(left) + 0.5F, static_cast<float>(bottom) + 0.5F);
+    const Vec3 weights{EdgeFunction(Vec2(b), Vec2(c), start), EdgeFunction(Vec2(c), Vec2(a), start),
+                       EdgeFunction(Vec2(a), Vec2(b), start)};
+    const Vec3 stepRight = Vec3(b.y - c.y, c.y - a.y, a.y - b.y);
+    const Vec3 stepUp = Vec3(c.x - b.x, a.x - c.x, b.x - a.x);
+    const Vec3 depths = Vec3(a.z, b.z, c.z) * scale;
     const float lift = draw.inFront ? kInFront : 0;
     for (int y = bottom; y <= top; ++y) {
-        for (int x = left; x <= right; ++x) {
-            const Vec2 point(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
-            const float wa = EdgeFunction(Vec2(b), Vec2(c), point) / area;
-            const float wb = EdgeFunction(Vec2(c), Vec2(a), point) / area;
-            const float wc = 1 - wa - wb;
-            if (wa < 0 || wb < 0 || wc < 0) {
+        Vec3 row = weights + stepUp * static_cast<float>(y - bottom);
+        for (int x = left; x <= right; ++x, row += stepRight) {
+            // Of the same sign as the area inside the triangle.
+            if (row.x * scale < 0 || row.y * scale < 0 || row.z * scale < 0) {
                 continue;
             }
             Pixel& pixel = pixels[Index(x, y)];
-            const float nearness = (wa * a.z) + (wb * b.z) + (wc * c.z) + lift;
+            const float nearness = glm::dot(row, depths) + lift;
             if (nearness > pixel.nearness) {
                 pixel = {draw.owner, nearness};
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -51,6 +52,9 @@ private:
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+    std::vector<Vec4> corners;  ///< In clip space, for the draw whose number they carry.
+    std::vector<std::uint32_t> cornerDraws;
+    std::uint32_t drawNumber = 0;
 };
 
 }  // namespace qh
