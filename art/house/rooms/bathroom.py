@@ -4,6 +4,7 @@ from house import motifs, patterns, plan
 from house.building.room import Room, views
 from house.furniture import dressing, kitchen, living, rugs, washing
 from kit import palette as p
+from kit.node import Node
 from kit.recipes import model
 
 
@@ -24,7 +25,7 @@ def bathroom():
     room.dress(dressing.small_plant(p.LILAC), (10.95, 1.15, -2.65))
     room.hang(washing.towel_rail((p.CORAL, p.LILAC)), "north", 7.5, 2.0)
 
-    room.fit(washing.toilet(), *room.by("east", -4.45, 0.65))
+    room.put(washing.toilet(), *room.by("east", -4.45, 0.65))
     room.hang(washing.paper_holder(), "east", -3.65, 1.05)
     things = [(washing.towel_stack((p.LILAC, p.WHITE, p.PINK)), -0.35), (washing.lotion(p.TEAL), 0.15),
               (washing.lotion(p.YELLOW, 0.2), 0.42)]
@@ -38,7 +39,9 @@ def bathroom():
     room.dress(washing.potty(), (7.95, 0, -6.9))
 
     room.dress(washing.washing_machine(), *room.by("west", -6.68, 0.53))
-    room.dress(washing.towel_stack((p.MINT, p.YELLOW, p.BLUE)), (6.8, 1.25, -6.8), 80)
+    # Solid, so that what lands on the machine lies on the towels and not inside them.
+    towels = Node("Towels", washing.towel_stack((p.MINT, p.YELLOW, p.BLUE))).fitted_collider()
+    room.dress(towels, (6.8, 1.25, -6.8), 80)
     room.dress(living.basket(), (6.72, 0, -5.65))
     room.hang(dressing.picture(washing.fish(p.CORAL), 0.85, 0.65), "west", -6.1, 2.4)
     room.hang(dressing.picture(motifs.flower(p.PINK), 0.55, 0.65, frame=p.WHITE), "south", 7.4, 2.4)
