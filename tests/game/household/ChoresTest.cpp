@@ -147,8 +147,8 @@ TEST_F(PlayedDay, WhatStandsOverAThingIsMovedAside) {
     const SceneObject& food = FindFirst<DogFood>()->Object();
     const Ref<Vacuum> vacuum = FindFirst<Vacuum>();
     vacuum->Get<Body>()->SetKinematic(true);
-    // Its last collider is the large one at which she aims.
-    const Vec3 shift = Sight(food).Middle() - vacuum->Object().GetAllInChildren<Collider>().back()->Bounds().Center();
+    // Drawn over it, as she sees them.
+    const Vec3 shift = Sight(food).Middle() - Sight(vacuum->Object()).Middle();
     vacuum->GetTransform().SetPosition(vacuum->GetTransform().Position() + shift);
     pilot.Wait(1);
     ASSERT_FALSE(IsInView(food));

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/physics/Collider.h"
 #include "game/household/objects/Fire.h"
 #include "game/household/objects/Poker.h"
 #include "game/household/objects/Wood.h"
@@ -9,7 +8,7 @@
 #include "playtest/chores/Choosing.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/skills/Handling.h"
-#include "playtest/skills/Sight.h"
+#include "playtest/skills/Eyes.h"
 #include "playtest/skills/Tools.h"
 
 namespace qh::playtest {
@@ -19,8 +18,18 @@ constexpr float kLogRadius = 0.3F;   ///< Metres.
 constexpr float kFlightTime = 0.6F;  ///< Seconds.
 constexpr float kBlazing = 0.98F;
 
-Vec3 Heart(const Fire& fire) {
-    return TriggerOf(fire.Object())->Bounds().Center();
+/// The middle of the flames as drawn, or of the hearth that they burn on when they are too low to be seen.
+Vec3 Heart(const Pilot& pilot, const Fire& fire) {
+    for (const SceneObject* drawn = &fire.fire->Object(); drawn != nullptr; drawn = drawn->Parent().Get()) {
+        const Bounds box = eyes::DrawnBox(*drawn);
+        if (!box.IsEmpty()) {
+            return box.Center();
+        }
+        if (drawn == &fire.Object()) {
+            break;
+        }
+    }
+    pilot.Fail("the fire is drawn nowhere: she cannot see it");
 }
 
 }  // namespace
@@ -29,7 +38,7 @@ void ThrowHeldLog(Pilot& pilot) {
     const Ref<Fire> fire = Required(pilot, FindFirst<Fire>(), "fire");
     const Ref<Wood> log = mother::Held<Wood>();
     pilot.BeginAction("throw the log into the fire");
-    ThrowAt(pilot, Heart(*fire), kLogRadius);
+    ThrowAt(pilot, fire->Object(), Heart(pilot, *fire), kLogRadius);
     pilot.Wait(kFlightTime);
     if (std::ranges::find(fire->firewoods, log) == fire->firewoods.end()) {
         pilot.Fail("it has missed the fire");
@@ -53,7 +62,7 @@ void PokeFire(Pilot& pilot) {
     pilot.BeginAction("poke the fire");
     const Ref<SceneObject> tip = poker->Object().Find("Tip");
     WorkAt(
-        pilot, [tip] { return tip->GetTransform().Position(); }, Heart(*fire), true,
+        pilot, [tip] { return tip->GetTransform().Position(); }, Heart(pilot, *fire), true,
         [fire] { return fire->scale > kBlazing; });
 }
 

@@ -1,4 +1,3 @@
-#include "engine/physics/Collider.h"
 #include "game/household/baby/Baby.h"
 #include "game/household/baby/BabyPowder.h"
 #include "game/household/baby/ChangingTable.h"
@@ -10,7 +9,7 @@
 #include "playtest/chores/Choosing.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/skills/Handling.h"
-#include "playtest/skills/Sight.h"
+#include "playtest/skills/Eyes.h"
 
 namespace qh::playtest {
 namespace {
@@ -33,8 +32,12 @@ void BinHeldNappy(Pilot& pilot) {
     const Ref<DiaperUsed> nappy = mother::Held<DiaperUsed>();
     const Ref<TrashBin> bin = Required(pilot, FindFirst<TrashBin>(), "bin");
     pilot.BeginAction("throw the nappy into " + bin->Object().name);
-    const Bounds inside = TriggerOf(bin->Object())->Bounds();
-    ThrowAt(pilot, {inside.Center().x, inside.high.y, inside.Center().z}, kNappyRadius);
+    // Into the middle of its opening, as it is drawn.
+    const Bounds drawn = eyes::DrawnBox(bin->Object());
+    if (drawn.IsEmpty()) {
+        pilot.Fail("the bin is drawn nowhere: she cannot see it");
+    }
+    ThrowAt(pilot, bin->Object(), {drawn.Center().x, drawn.high.y, drawn.Center().z}, kNappyRadius);
     if (!pilot.WaitUntil([nappy] { return !nappy || nappy->inBin; }, kFlightTime)) {
         pilot.Tell("the nappy has missed the bin");
     }

@@ -1,13 +1,12 @@
 #include <algorithm>
 
-#include "engine/physics/Collider.h"
 #include "game/household/characters/Furs.h"
 #include "game/household/objects/Dirty.h"
 #include "game/household/objects/Vacuum.h"
 #include "playtest/chores/Choosing.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/skills/Handling.h"
-#include "playtest/skills/Sight.h"
+#include "playtest/skills/Eyes.h"
 #include "playtest/skills/Tools.h"
 #include "playtest/skills/Walking.h"
 
@@ -37,7 +36,11 @@ void VacuumAll(Pilot& pilot, Mess mess) {
     Take(pilot, *vacuum);
     // Sweeping up is one action, however many pieces there are.
     pilot.BeginAction(mess == Mess::Fur ? "vacuum the fur" : "vacuum the floor");
-    const auto nozzle = [vacuum] { return TriggerOf(vacuum->Object())->Bounds().Center(); };
+    // The nozzle is what is drawn lowest, in the middle of what she holds.
+    const auto nozzle = [vacuum] {
+        const Bounds drawn = eyes::DrawnBox(vacuum->Object());
+        return Vec3(drawn.Center().x, drawn.low.y + kNozzleHeight, drawn.Center().z);
+    };
     while (const Ref<Dirty> dirt = Nearest(mess)) {
         WorkAt(pilot, nozzle, PlaceOf(*dirt), false, [dirt] { return !dirt; });
     }

@@ -16,6 +16,7 @@
 #include "game/player/interfaces/Switcher.h"
 #include "playtest/skills/Buttons.h"
 #include "playtest/skills/Doors.h"
+#include "playtest/skills/Eyes.h"
 #include "playtest/skills/Looking.h"
 #include "playtest/skills/Mother.h"
 #include "playtest/skills/Sight.h"
@@ -97,6 +98,9 @@ bool WalkIntoView(Pilot& pilot, const Sight& sight, const std::vector<Vec3>& tri
         Use(pilot, "switch off", *basin->Object().GetInChildren<Switcher>());
         pilot.Fail(what + " was under the running tap");
     }
+    if (!sight.IsDrawn()) {
+        pilot.Fail(what + " is drawn nowhere: she cannot see it");
+    }
     const Ref<Item> cover = sight.Cover();
     if (!cover && hidden.Get<Item>() && CloseDoorBefore(pilot, at)) {
         pilot.Fail(what + " was behind a door");
@@ -108,6 +112,11 @@ bool WalkIntoView(Pilot& pilot, const Sight& sight, const std::vector<Vec3>& tri
     LookRound(pilot, kAside, 0);
     EmptyHands(pilot);
     pilot.Fail(what + " was covered");
+}
+
+bool IsSeenInTheMiddle(const SceneObject& body) {
+    const SceneObject* middle = eyes::InTheMiddle();
+    return middle != nullptr && middle->IsWithin(body);
 }
 
 void PressAndLetGo(Pilot& pilot, std::string_view button) {
@@ -126,20 +135,28 @@ void AimAt(Pilot& pilot, const SceneObject& target) {
         }
         return *kept;
     };
+    bool seesIt = false;
     for (std::vector<Vec3> tried; std::ssize(tried) < kMostAims; tried.push_back(mother::Feet())) {
         WatchUntilAtRest(pilot, checked());
         if (!WalkIntoView(pilot, Sight(checked()), tried)) {
             GiveUpHidden(pilot, checked());
         }
-        LookAt(pilot, Sight(checked()).BestPointFrom(mother::Eye()));
+        const Sight sight(checked());
+        LookAt(pilot, sight.BestPointFrom(mother::Eye()));
         pilot.Wait(kSearchTime);
-        if (IsOffered(checked()) && mother::IsFree()) {
+        seesIt = sight.Body() != nullptr && IsSeenInTheMiddle(*sight.Body());
+        if (seesIt && IsOffered(checked()) && mother::IsFree()) {
             return;
         }
     }
     const std::vector<Ref<AbilityInterface>>& found = AbilityInterfaceSearcher::Existing()->foundInterfaces;
-    pilot.Fail(fmt::format("she looks at {}, but is offered {}", checked().Path(),
-                           found.empty() || !found.front() ? "nothing" : found.front()->Object().Path()));
+    const std::string offered = found.empty() || !found.front() ? "nothing" : found.front()->Object().Path();
+    if (!seesIt) {
+        const SceneObject* middle = eyes::InTheMiddle();
+        pilot.Fail(fmt::format("she looks for {}, but the middle of her view shows {}, and she is offered {}",
+                               checked().Path(), middle != nullptr ? middle->Path() : "nothing", offered));
+    }
+    pilot.Fail(fmt::format("she looks at {} as drawn, but is offered {}", checked().Path(), offered));
 }
 
 void Act(Pilot& pilot) {
@@ -215,10 +232,15 @@ void Throw(Pilot& pilot) {
     PressAndLetGo(pilot, kThrowButton);
 }
 
-void ThrowAt(Pilot& pilot, Vec3 point, float radius) {
+void ThrowAt(Pilot& pilot, const SceneObject& into, Vec3 point, float radius) {
     for (const Range& range : kThrowingRanges) {
+        // She sees the place drawn there, and nothing that would stop the flight.
         const auto isClear = [&](Vec3 place) {
-            return range.Holds(place, point) && IsClearShot(EyeAt(place), point, radius, 2 * radius);
+            if (!range.Holds(place, point)) {
+                return false;
+            }
+            const SceneObject* seen = eyes::SeenThrough(EyeAt(place), point);
+            return seen != nullptr && seen->IsWithin(into) && IsClearShot(EyeAt(place), point, radius, 2 * radius);
         };
         if (WalkTo(pilot, isClear, point)) {
             LookAt(pilot, point);

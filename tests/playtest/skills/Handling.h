@@ -28,7 +28,8 @@ void EmptyHands(Pilot& pilot);
 
 /// Presses the throw button, and waits until the item has left her hand.
 void Throw(Pilot& pilot);
-/// Throws what she holds at `point`, from where an item of that radius has a clear flight.
-void ThrowAt(Pilot& pilot, Vec3 point, float radius);
+/// Throws what she holds at `point`, a drawn place of `into`, from where she sees it there and an item of that radius
+/// has a clear flight.
+void ThrowAt(Pilot& pilot, const SceneObject& into, Vec3 point, float radius);
 
 }  // namespace qh::playtest

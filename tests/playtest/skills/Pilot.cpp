@@ -10,6 +10,7 @@
 #include "desktop/simulation/Simulation.h"
 #include "engine/data/LoadError.h"
 #include "engine/scene/Time.h"
+#include "playtest/skills/Eyes.h"
 #include "playtest/skills/Mother.h"
 
 namespace qh::playtest {
@@ -45,6 +46,7 @@ std::string Whereabouts() {
 }  // namespace
 
 Pilot::Pilot(Simulation& run, Manner wanted) : simulation(run), manner(std::move(wanted)) {
+    eyes::Open();
     if (manner.quality > 0) {
         run.GetPlatform().SetGraphicsMegabytes(kAmpleGraphicsMemory);
     }

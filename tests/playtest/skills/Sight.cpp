@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
+#include <tuple>
 
 #include "engine/physics/Casts.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Volume.h"
 #include "game/household/objects/Washbasin.h"
 #include "game/household/objects/Water.h"
 #include "game/player/abilities/AbilityInterfaceSearcher.h"
 #include "game/player/interfaces/AbilityInterface.h"
+#include "playtest/skills/Eyes.h"
 #include "playtest/skills/FloorMap.h"
 #include "playtest/skills/Mother.h"
 
@@ -17,11 +20,9 @@ namespace qh::playtest {
 namespace {
 
 constexpr float kUnsteadiness = 0.02F;  ///< Metres at the target.
-constexpr float kSway = 0.1F;           ///< Metres at her eye.
-constexpr float kOffCentre = 0.7F;      ///< Of the way to a collider's surface.
-
-constexpr std::array<Vec3, 7> kSamples{
-    {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}}};
+constexpr int kMostTries = 6;           ///< Drawn points that she holds against the searcher in one glance.
+constexpr int kLittleRoom = 2;          ///< Pixels, which call for a closer look.
+constexpr float kCloserLook = 4;        ///< Times as many pixels along each side.
 
 /// A cast that does not catch up with moved colliders leaves the physics as it is.
 CastFilter LookingOnly(bool hitsTriggers) {
@@ -56,67 +57,144 @@ bool LeadsTo(const Collider& collider, const SceneObject& target) {
     return &collider.Object() == &target || (!collider.Get<AbilityInterface>() && collider.Object().IsWithin(target));
 }
 
-/// The item that alone stands between the eye and the target, or none.
-Ref<Item> OnlyItemBefore(Vec3 eye, Vec3 point, const SceneObject& target) {
-    Ref<Item> cover;
-    for (const Ref<Collider>& collider : Seen(eye, point)) {
-        if (LeadsTo(*collider, target)) {
-            return cover;
+/// The object whose meshes show the target. A part that draws nothing of its own, such as a seat or a tap's handle,
+/// is seen as the thing a few steps above it; an item has to be drawn itself.
+Ref<const SceneObject> BodyOf(const SceneObject& target) {
+    constexpr int kMostStepsUp = 3;
+    Ref<const SceneObject> body = target;
+    for (int step = 0; step < kMostStepsUp && !target.Get<Item>(); ++step) {
+        if (!eyes::DrawnBox(*body).IsEmpty() || !body->Parent()) {
+            return body;
         }
-        const Ref<Item> item = collider->Object().GetInParents<Item>();
-        if (!item || (cover && item != cover)) {
-            return nullptr;
-        }
-        cover = item;
+        body = body->Parent();
     }
-    return nullptr;
+    return eyes::DrawnBox(*body).IsEmpty() ? Ref<const SceneObject>(target) : body;
+}
+
+/// Metres that one pixel of a glance spans at the depth of `point`.
+float PixelAt(const IdPicture& picture, Vec3 point) {
+    const float depth = glm::dot(point - picture.Seen().eye, picture.Seen().rotation * kForward);
+    return 2 * depth * std::tan(Radians(picture.Seen().lens.fieldOfView) / 2) / static_cast<float>(picture.Width());
+}
+
+/// For each pixel, how many pixels it is from the nearest one that does not show the body, or from the edge.
+std::vector<int> RoomRound(const IdPicture& picture, const std::function<bool(const SceneObject*)>& isBody) {
+    const int width = picture.Width();
+    const int height = picture.Height();
+    std::vector<int> room(static_cast<std::size_t>(width) * height);
+    const auto at = [&](int x, int y) -> int& { return room[static_cast<std::size_t>(y) * width + x]; };
+    const auto around = [&](int x, int y) {
+        return (x == 0 || y == 0 || x == width - 1 || y == height - 1) ? 1 : 1 + std::min(at(x - 1, y), at(x, y - 1));
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            at(x, y) = isBody(picture.At(x, y)) ? around(x, y) : 0;
+        }
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = width - 1; x >= 0; --x) {
+            if (at(x, y) > 0 && x < width - 1 && y < height - 1) {
+                at(x, y) = std::min(at(x, y), 1 + std::min(at(x + 1, y), at(x, y + 1)));
+            }
+        }
+    }
+    return room;
 }
 
 }  // namespace
 
-Sight::Sight(const SceneObject& wanted) : target(wanted), middle(wanted.GetTransform().Position()) {
-    std::vector<Volume> volumes;
-    for (const Ref<Collider>& collider : wanted.GetAllInChildren<Collider>()) {
-        if (collider->IsRunning() && !IsSeenThrough(*collider) && LeadsTo(*collider, wanted)) {
-            volumes.push_back(collider->WorldVolume());
-        }
-    }
-    std::ranges::stable_sort(volumes, std::greater(), &Volume::Capacity);
-    for (const Vec3& sample : kSamples) {
-        for (const Volume& volume : volumes) {
-            points.push_back(volume.center +
-                             volume.rotation * (sample * (volume.halfCore + volume.radius) * kOffCentre));
-        }
-    }
-    if (!points.empty()) {
-        middle = points.front();
+Sight::Sight(const SceneObject& wanted)
+    : target(wanted), body(BodyOf(wanted)), box(eyes::DrawnBox(*body)), middle(wanted.GetTransform().Position()) {
+    if (!box.IsEmpty()) {
+        middle = box.Center();
     }
 }
 
 bool Sight::IsPlainFrom(Vec3 eye) const {
-    return PointSeenFrom(eye, kUnsteadiness, kSway).has_value();
+    return PointSeenFrom(eye, kUnsteadiness).has_value();
 }
 
 Vec3 Sight::BestPointFrom(Vec3 eye) const {
     for (const float margin : {2 * kUnsteadiness, kUnsteadiness, kUnsteadiness / 2}) {
-        if (const std::optional<Vec3> point = PointSeenFrom(eye, margin, 0)) {
+        if (const std::optional<Vec3> point = PointSeenFrom(eye, margin)) {
             return *point;
         }
     }
     return middle;
 }
 
-std::optional<Vec3> Sight::PointSeenFrom(Vec3 eye, float margin, float sway) const {
-    for (const Vec3& point : points) {
-        const Quat facing = RotationFacing(point - eye);
-        const Vec3 right = facing * kRight;
-        const Vec3 up = facing * kUp;
-        const auto finds = [&](Vec3 miss) { return Finds(eye + miss * sway, point + miss * margin); };
-        if (std::ranges::all_of(std::array{Vec3(0), up, -up, right, -right}, finds)) {
+std::optional<Vec3> Sight::PointSeenFrom(Vec3 eye, float margin) const {
+    if (box.IsEmpty() || !body || !target) {
+        return std::nullopt;
+    }
+    const auto isBody = [this](const SceneObject* drawn) { return IsBody(drawn); };
+    const IdPicture* glance = &eyes::Glance(eye, box);
+    std::vector<int> room = RoomRound(*glance, isBody);
+    // A thin thing, such as a poker that lies across her view, gets a closer look.
+    const int most = std::ranges::max(room);
+    if (most > 0 && most <= kLittleRoom) {
+        glance = &eyes::Glance(eye, box, nullptr, kCloserLook);
+        room = RoomRound(*glance, isBody);
+    }
+    const IdPicture& picture = *glance;
+    const int width = picture.Width();
+    // The most room first, and of equal room the nearest to the middle of the glance.
+    std::vector<int> order;
+    for (int index = 0; index < std::ssize(room); ++index) {
+        if (room[index] > 0) {
+            order.push_back(index);
+        }
+    }
+    const auto offCentre = [width](int index) {
+        const int x = 2 * (index % width) - width + 1;
+        const int y = 2 * (index / width) - width + 1;
+        return (x * x) + (y * y);
+    };
+    std::ranges::sort(order, [&](int a, int b) {
+        return std::tuple(-room[a], offCentre(a), a) < std::tuple(-room[b], offCentre(b), b);
+    });
+    if (order.empty()) {
+        return std::nullopt;
+    }
+    // A miss by `margin`, or by half of the room that the thing leaves when it shows narrower than that.
+    const int roomiest = room[order.front()];
+    const float pixel = PixelAt(picture, picture.PointAt(order.front() % width, order.front() / width));
+    const int reach = std::clamp(static_cast<int>(std::ceil(margin / pixel)), 1, std::max(1, roomiest / 2));
+    int tries = 0;
+    for (const int index : order) {
+        const int x = index % width;
+        const int y = index / width;
+        const Vec3 point = picture.PointAt(x, y);
+        if (room[index] <= reach) {
+            return std::nullopt;
+        }
+        if (++tries > kMostTries) {
+            return std::nullopt;
+        }
+        // The drawn thing leaves room for a miss; the searcher is asked about a smaller one, since a collider
+        // that keeps a little inside what is drawn is no fault.
+        const int nudge = std::max(1, reach / 2);
+        const auto finds = [&](glm::ivec2 miss) {
+            return Finds(eye, picture.PointAt(x + miss.x * nudge, y + miss.y * nudge));
+        };
+        if (std::ranges::all_of(std::array<glm::ivec2, 5>{{{0, 0}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}}}, finds)) {
             return point;
         }
     }
     return std::nullopt;
+}
+
+bool Sight::IsBody(const SceneObject* drawn) const {
+    if (drawn == nullptr || !body || !drawn->IsWithin(*body)) {
+        return false;
+    }
+    // A part with interfaces of its own, such as a lid, leads elsewhere.
+    for (const SceneObject* part = drawn; part != body.Get(); part = part->Parent().Get()) {
+        if (part != target.Get() && part->Get<AbilityInterface>()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Sight::Finds(Vec3 eye, Vec3 point) const {
@@ -125,22 +203,59 @@ bool Sight::Finds(Vec3 eye, Vec3 point) const {
     return seen && target && LeadsTo(*seen, *target);
 }
 
+std::vector<std::pair<Ref<const SceneObject>, int>> Sight::InFrontFrom(Vec3 eye, int& seen) const {
+    std::vector<std::pair<Ref<const SceneObject>, int>> found;
+    seen = 0;
+    if (box.IsEmpty() || !body) {
+        return found;
+    }
+    const IdPicture& alone = eyes::Glance(eye, box, body.Get());
+    const IdPicture& everything = eyes::Glance(eye, box);
+    for (int y = 0; y < alone.Height(); ++y) {
+        for (int x = 0; x < alone.Width(); ++x) {
+            if (alone.At(x, y) == nullptr) {
+                continue;
+            }
+            if (IsBody(everything.At(x, y))) {
+                ++seen;
+                continue;
+            }
+            const SceneObject* before = everything.At(x, y);
+            const auto same = [before](const auto& each) { return each.first.Get() == before; };
+            const auto known = std::ranges::find_if(found, same);
+            if (known != found.end()) {
+                ++known->second;
+            } else if (before != nullptr) {
+                found.emplace_back(*before, 1);
+            }
+        }
+    }
+    std::ranges::stable_sort(found, std::greater(), &std::pair<Ref<const SceneObject>, int>::second);
+    return found;
+}
+
 Ref<Item> Sight::Cover() const {
     const Vec3 eyeLevel = kUp * mother::Eye().y;
     Ref<Item> cover;
-    // From the nearest place where only an item that she can take stands between her eye and it.
+    // From the nearest place where an item that she can take is drawn over most of what she would see of it, or
+    // where she sees it but is offered that item when she aims at it.
     const auto isBehindCover = [&](Vec3 place) {
         const float distance = glm::length(Flattened(middle - place));
         if (distance < kNearestView || distance > kFarthestView) {
             return false;
         }
         const Vec3 eye = place + eyeLevel;
-        for (const Vec3& point : points) {
-            const Ref<Item> item = target ? OnlyItemBefore(eye, point, *target) : nullptr;
-            if (item && Sight(item->Object()).IsPlainFrom(eye)) {
-                cover = item;
-                return true;
-            }
+        int seen = 0;
+        const auto before = InFrontFrom(eye, seen);
+        Ref<Item> item;
+        if (!before.empty() && before.front().second > seen) {
+            item = before.front().first->GetInParents<Item>();
+        } else if (seen > 0) {
+            item = InTheWayFrom(eye);
+        }
+        if (item && &item->Object() != target.Get() && Sight(item->Object()).IsPlainFrom(eye)) {
+            cover = item;
+            return true;
         }
         return false;
     };
@@ -150,10 +265,26 @@ Ref<Item> Sight::Cover() const {
     return cover;
 }
 
+Ref<Item> Sight::InTheWayFrom(Vec3 eye) const {
+    const IdPicture& picture = eyes::Glance(eye, box);
+    const std::vector<int> room = RoomRound(picture, [this](const SceneObject* drawn) { return IsBody(drawn); });
+    const auto most = std::ranges::max_element(room);
+    if (most == room.end() || *most == 0) {
+        return nullptr;
+    }
+    const int index = static_cast<int>(most - room.begin());
+    const Ref<Collider> met = FirstSeen(eye, picture.PointAt(index % picture.Width(), index / picture.Width()));
+    return met && !LeadsTo(*met, *target) ? met->Object().GetInParents<Item>() : nullptr;
+}
+
 Ref<Washbasin> Sight::CoveringBasin() const {
-    const Ref<Collider> seen = FirstSeen(middle + kUp * mother::Eye().y, middle);
-    const bool isUnderWater = seen && !LeadsTo(*seen, *target) && seen->Object().GetInParents<Water>();
-    return isUnderWater ? seen->Object().GetInParents<Washbasin>() : nullptr;
+    int seen = 0;
+    for (const auto& [before, pixels] : InFrontFrom(middle + kUp * mother::Eye().y, seen)) {
+        if (before->GetInParents<Water>()) {
+            return before->GetInParents<Washbasin>();
+        }
+    }
+    return nullptr;
 }
 
 bool IsInView(const SceneObject& target) {
@@ -175,12 +306,6 @@ bool IsOffered(const SceneObject& target) {
 
 bool IsClearShot(Vec3 from, Vec3 to, float radius, float allowance) {
     return !CastSphere(from, radius, to - from, glm::distance(from, to) - allowance, LookingOnly(false));
-}
-
-Ref<Collider> TriggerOf(const SceneObject& object) {
-    const std::vector<Ref<Collider>> colliders = object.GetAllInChildren<Collider>();
-    const auto found = std::ranges::find_if(colliders, [](const Ref<Collider>& each) { return each->IsTrigger(); });
-    return found != colliders.end() ? *found : nullptr;
 }
 
 }  // namespace qh::playtest

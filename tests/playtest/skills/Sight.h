@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/scene/Component.h"
 
 namespace qh {
@@ -16,28 +18,43 @@ namespace qh::playtest {
 inline constexpr float kNearestView = 0.5F;
 inline constexpr float kFarthestView = 4.2F;
 
-/// The points of an object at which she can aim to be offered its interfaces, as it stands at this moment.
+/// The points of an object at which she can aim to be offered its interfaces, as it is drawn at this moment. She
+/// looks for them among its drawn pixels; the searcher only tells her which of those it accepts.
 class Sight {
 public:
     explicit Sight(const SceneObject& wanted);
 
-    /// Whether she would find it from `eye` even with an unsteady aim, or from a hand's width away.
+    /// Whether anything of it is drawn at all, anywhere.
+    bool IsDrawn() const { return !box.IsEmpty(); }
+    /// What is drawn of it: itself, or for a part that draws nothing, such as a seat, the thing it is part of.
+    const SceneObject* Body() const { return body.Get(); }
+
+    /// Whether she would see it from `eye`, with room for an unsteady aim that the searcher accepts.
     bool IsPlainFrom(Vec3 eye) const;
-    /// The point that leaves her aim the most room; the middle when none is seen.
+    /// The drawn point that leaves her aim the most room; the middle of what is drawn when none is seen.
     Vec3 BestPointFrom(Vec3 eye) const;
     Vec3 Middle() const { return middle; }
-    /// An item that hides it from a place that she can walk to, and that she can take from there; or none.
+    /// An item that hides it from a place that she can walk to, or that she meets there when she aims at it, and that
+    /// she can take from there; or none.
     Ref<Item> Cover() const;
     /// The basin whose running water hides it, or none.
     Ref<Washbasin> CoveringBasin() const;
 
 private:
-    /// The most central point that she finds even when she misses it by `margin` and her eye is `sway` metres off.
-    std::optional<Vec3> PointSeenFrom(Vec3 eye, float margin, float sway) const;
+    /// The drawn point with the most room round it that the searcher accepts even when she misses it by `margin`.
+    std::optional<Vec3> PointSeenFrom(Vec3 eye, float margin) const;
     bool Finds(Vec3 eye, Vec3 point) const;
+    /// The item that she is offered when she aims at where it is drawn most plainly from `eye`, or none.
+    Ref<Item> InTheWayFrom(Vec3 eye) const;
+    /// Whether what is drawn is of it, and not of a part that leads to interfaces of its own.
+    bool IsBody(const SceneObject* drawn) const;
+    /// What stands before it from `eye`, at the pixels where it would be drawn, by the number of them; with the
+    /// number of pixels at which it is seen itself.
+    std::vector<std::pair<Ref<const SceneObject>, int>> InFrontFrom(Vec3 eye, int& seen) const;
 
     Ref<const SceneObject> target;
-    std::vector<Vec3> points;
+    Ref<const SceneObject> body;
+    Bounds box;
     Vec3 middle;
 };
 
@@ -49,8 +66,5 @@ bool IsOffered(const SceneObject& target);
 
 /// Whether a ball of that radius gets from `from` to within `allowance` of `to` without meeting anything solid.
 bool IsClearShot(Vec3 from, Vec3 to, float radius, float allowance);
-
-/// The first trigger volume at or below the object.
-Ref<Collider> TriggerOf(const SceneObject& object);
 
 }  // namespace qh::playtest

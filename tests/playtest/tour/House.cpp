@@ -11,6 +11,7 @@
 #include "playtest/skills/Buttons.h"
 #include "playtest/skills/Handling.h"
 #include "playtest/skills/Looking.h"
+#include "playtest/skills/Sight.h"
 #include "playtest/skills/Walking.h"
 #include "playtest/tour/Tour.h"
 
@@ -66,7 +67,8 @@ void ShowItems(Pilot& pilot) {
     for (const Ref<Item>& item : items) {
         // Food is eaten as she takes it, and the baby has a stop of its own.
         const bool isHeld = item && !item->Get<Food>() && !item->Get<Baby>();
-        if (!isHeld || shown.contains(item->Object().name) || !IsAvailable(*item)) {
+        // One under another of its kind waits for that one.
+        if (!isHeld || shown.contains(item->Object().name) || !IsAvailable(*item) || !IsInView(item->Object())) {
             continue;
         }
         shown.insert(item->Object().name);
