@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/MeshVisual.h"
+#include "engine/scene/World.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Rect.h"
 #include "game/days/PilotFixture.h"
+#include "game/household/baby/Pacifier.h"
 #include "playtest/skills/Buttons.h"
 
 namespace qh::playtest {
@@ -28,6 +31,15 @@ void HideWishPicture(const TestRun& run) {
     run.Object("WishPicture").SetActive(false);
 }
 
+/// Each pacifier keeps its colliders, and shows nothing.
+void HidePacifiers(const TestRun& /*run*/) {
+    for (const Ref<Pacifier>& pacifier : FindAll<Pacifier>()) {
+        for (const Ref<MeshVisual>& mesh : pacifier->Object().GetAllInChildren<MeshVisual>()) {
+            mesh->SetEnabled(false);
+        }
+    }
+}
+
 class DayWithout : public PilotFixture, public testing::WithParamInterface<Undrawn> {
 protected:
     DayOutcome Play(bool broken) {
@@ -51,12 +63,13 @@ TEST_P(DayWithout, IsWonWhenWhole) {
     EXPECT_EQ(outcome.result, DayOutcome::Result::Won) << outcome.trouble;
 }
 
-INSTANTIATE_TEST_SUITE_P(Picture, DayWithout,
-                         testing::Values(Undrawn{"ActButtonOfNoSize", 5, ShrinkActButton, "ActButton to be drawn"},
-                                         Undrawn{"FadedActButton", 5, FadeActButton, "ActButton to be drawn"},
-                                         Undrawn{"WishBubbleWithoutPicture", 13, HideWishPicture,
-                                                 "cannot tell from the bubble"}),
-                         [](const testing::TestParamInfo<Undrawn>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Picture, DayWithout,
+    testing::Values(Undrawn{"ActButtonOfNoSize", 5, ShrinkActButton, "ActButton to be drawn"},
+                    Undrawn{"FadedActButton", 5, FadeActButton, "ActButton to be drawn"},
+                    Undrawn{"WishBubbleWithoutPicture", 13, HideWishPicture, "cannot tell from the bubble"},
+                    Undrawn{"PacifierDrawnNowhere", 2, HidePacifiers, "drawn nowhere: she cannot see it"}),
+    [](const testing::TestParamInfo<Undrawn>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace qh::playtest

@@ -9,6 +9,15 @@ bool IsAvailable(const Component& thing) {
     return !thing.IsEnding() && (!item || !item->busy);
 }
 
+std::string UndrawnAmong(const std::vector<const SceneObject*>& things) {
+    for (const SceneObject* thing : things) {
+        if (!Sight(*thing).IsDrawn()) {
+            return ", and " + thing->name + " is drawn nowhere: she cannot see it";
+        }
+    }
+    return "";
+}
+
 int ActionsToUncover(const Component& thing) {
     constexpr int kTakeAndPutDown = 2;
     if (IsInView(thing.Object())) {

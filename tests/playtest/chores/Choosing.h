@@ -1,6 +1,9 @@
 #pragma once
 
 #include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/scene/World.h"
 #include "playtest/skills/Mother.h"
@@ -49,11 +52,20 @@ Ref<T> Handiest() {
     return Handiest<T>([](const T& /*each*/) { return 0; });
 }
 
-/// `found`, or a setback when it is empty.
+/// ", and X is drawn nowhere: she cannot see it" for the first of them that is, or nothing.
+std::string UndrawnAmong(const std::vector<const SceneObject*>& things);
+
+/// `found`, or a setback when it is empty, which names one of its kind that she cannot see.
 template <class T>
 Ref<T> Required(const Pilot& pilot, Ref<T> found, std::string_view what) {
     if (!found) {
-        pilot.Fail("she finds no " + std::string(what));
+        std::vector<const SceneObject*> all;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            for (const Ref<T>& each : FindAll<T>()) {
+                all.push_back(&each->Object());
+            }
+        }
+        pilot.Fail("she finds no " + std::string(what) + UndrawnAmong(all));
     }
     return found;
 }
