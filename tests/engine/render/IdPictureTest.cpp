@@ -94,8 +94,9 @@ TEST_F(Picking, TheNearestCoversTheRestUnlessOneIsDrawnInFront) {
     EXPECT_NEAR(drawn.z, 2, 1e-3F);
     EXPECT_NEAR(glm::distance(drawn, kOnSail), 0, 0.1F) << "within a pixel";
 
-    run.Load("[{components: {DrawnInFront: {}}, children: [{name: Over, model: sail.glb, position: [0, 0.6, 4], "
-             "rotation: [0, 180, 0], scale: 2}]}]");
+    run.Load(
+        "[{components: {DrawnInFront: {}}, children: [{name: Over, model: sail.glb, position: [0, 0.6, 4], "
+        "rotation: [0, 180, 0], scale: 2}]}]");
     EXPECT_EQ(At(kOnSail), &run.Object("Over/Sail"));
 
     const auto onlyNear = [near](const MeshDraw& draw) { return draw.owner == near; };

@@ -7,8 +7,8 @@
 #include "game/player/interfaces/InterfaceProvider.h"
 #include "playtest/chores/Choosing.h"
 #include "playtest/chores/Chores.h"
-#include "playtest/skills/Handling.h"
 #include "playtest/skills/Eyes.h"
+#include "playtest/skills/Handling.h"
 #include "playtest/skills/Tools.h"
 
 namespace qh::playtest {

@@ -8,8 +8,8 @@
 #include "playtest/chores/BabyCare.h"
 #include "playtest/chores/Choosing.h"
 #include "playtest/chores/Chores.h"
-#include "playtest/skills/Handling.h"
 #include "playtest/skills/Eyes.h"
+#include "playtest/skills/Handling.h"
 
 namespace qh::playtest {
 namespace {

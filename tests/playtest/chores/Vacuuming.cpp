@@ -5,8 +5,8 @@
 #include "game/household/objects/Vacuum.h"
 #include "playtest/chores/Choosing.h"
 #include "playtest/chores/Chores.h"
-#include "playtest/skills/Handling.h"
 #include "playtest/skills/Eyes.h"
+#include "playtest/skills/Handling.h"
 #include "playtest/skills/Tools.h"
 #include "playtest/skills/Walking.h"
 

@@ -18,12 +18,12 @@ constexpr float kWidestGlance = 100;  ///< Degrees, for a box that she stands in
 constexpr float kNarrowestGlance = 0.5F;
 constexpr float kNearPlane = 0.05F;  ///< Metres, as her camera's.
 constexpr float kFarPlane = 60;
-constexpr float kSteepest = 0.99F;  ///< Of a glance straight up or down, which turns round another axis.
-constexpr float kPixelsAcross = 8;  ///< Of the narrower side of a box.
-constexpr float kThinnest = 0.001F;  ///< Of the way across the view, one metre ahead.
+constexpr float kSteepest = 0.99F;     ///< Of a glance straight up or down, which turns round another axis.
+constexpr float kPixelsAcross = 8;     ///< Of the narrower side of a box.
+constexpr float kThinnest = 0.001F;    ///< Of the way across the view, one metre ahead.
 constexpr float kLargestGlance = 128;  ///< Pixels along each side.
-constexpr int kMiddleSize = 3;  ///< Pixels of the middle of her view.
-constexpr float kMiddleField = 0.3F;  ///< Degrees.
+constexpr int kMiddleSize = 3;         ///< Pixels of the middle of her view.
+constexpr float kMiddleField = 0.3F;   ///< Degrees.
 
 /// What is kept of the world between two questions in the same frame.
 struct Memory {
@@ -97,7 +97,8 @@ const IdPicture& Glance(Vec3 eye, const Bounds& box, const SceneObject* only, fl
     if (!isAround) {
         const float widest = std::max(reach.x, reach.y) * kRoomAround;
         view.lens.fieldOfView = Clamp(Degrees(2 * std::atan(widest)), kNarrowestGlance, kWidestGlance);
-        const float across = kPixelsAcross * std::max(reach.x, reach.y) / std::max(std::min(reach.x, reach.y), kThinnest);
+        const float across =
+            kPixelsAcross * std::max(reach.x, reach.y) / std::max(std::min(reach.x, reach.y), kThinnest);
         view.screenSize = Vec2(Clamp(std::ceil(across), kGlanceSize, kLargestGlance));
     }
     view.screenSize = glm::min(view.screenSize * detail, Vec2(kLargestGlance));
