@@ -39,9 +39,9 @@ def bathroom():
     room.dress(washing.potty(), (7.95, 0, -6.9))
 
     room.dress(washing.washing_machine(), *room.by("west", -6.68, 0.53))
-    # Solid, so that what lands on the machine lies on the towels and not inside them.
+    # Solid and in the corner, so that what lands on the machine lies on them or before them, not inside or behind.
     towels = Node("Towels", washing.towel_stack((p.MINT, p.YELLOW, p.BLUE))).fitted_collider()
-    room.dress(towels, (6.8, 1.25, -6.8), 80)
+    room.dress(towels, (6.5, 1.25, -7.0), 80)
     room.dress(living.basket(), (6.72, 0, -5.65))
     room.hang(dressing.picture(washing.fish(p.CORAL), 0.85, 0.65), "west", -6.1, 2.4)
     room.hang(dressing.picture(motifs.flower(p.PINK), 0.55, 0.65, frame=p.WHITE), "south", 7.4, 2.4)
