@@ -1,11 +1,11 @@
 """The pictures of the lessons' greetings and of the end of a day."""
 
-from kit.palette import BLUSH, BUTTER, LAVENDER, SEAFOAM, SKY, SNOW
+from kit.palette import BLUSH, BUTTER, LAVENDER, SEAFOAM, SKIN, SKY, SNOW
 
 from .drawing import darker, flat, inside, layers, lighter, placed, sticker
 from .motifs import faces, figures, furniture, household, tokens
 from .shapes import disc, oval
-from .sprite import icon, square
+from .sprite import TINT_BLACK, TINT_GREY, Tint, icon, square
 
 GREETING_SIZE = 384  # pixels
 ENDING_SIZE = 448
@@ -39,20 +39,23 @@ def greetings():
     }
 
 
-def happy_baby():
-    return layers(figures.sitting_baby(faces.laughing(), "M34 60L17 50"), placed(tokens.heart(), 10, 24, 0.2, -18),
-                  placed(tokens.star(), 90, 22, 0.22, 15), tokens.sparkle(91, 68, 5), tokens.sparkle(8, 67, 4))
+def happy_baby(skin=SKIN):
+    return layers(figures.sitting_baby(faces.laughing(), "M34 60L17 50", skin),
+                  placed(tokens.heart(), 10, 24, 0.2, -18), placed(tokens.star(), 90, 22, 0.22, 15),
+                  tokens.sparkle(91, 68, 5), tokens.sparkle(8, 67, 4))
 
 
-def crying_baby():
+def crying_baby(skin=SKIN):
     tears = (placed(household.drop(), *spot)
              for spot in ((15, 36, 0.13, 70), (9, 50, 0.1, 40), (85, 36, 0.13, -70), (91, 50, 0.1, -40)))
     puddle = flat(SKY, oval(50, 93, 46, 6)) + flat(SNOW, oval(84, 94, 5, 1))
-    return layers(puddle, figures.sitting_baby(faces.crying(), "M34 61L23 72"), *tears)
+    return layers(puddle, figures.sitting_baby(faces.crying(), "M34 61L23 72", skin), *tears)
 
 
 def sprites():
     for name, parts in greetings().items():
         yield f"greetings/{name}", greeting(*parts)
-    yield "endings/baby-happy", icon(happy_baby(), ENDING_SIZE)
-    yield "endings/baby-crying", icon(crying_baby(), ENDING_SIZE)
+    for name, baby in (("happy", happy_baby), ("crying", crying_baby)):
+        yield f"endings/baby-{name}", icon(baby(), ENDING_SIZE)
+        # Laid over the picture and tinted in the game, so that the baby has the skin chosen in the shop.
+        yield f"endings/baby-{name}-skin", Tint(icon(baby(TINT_GREY), ENDING_SIZE), icon(baby(TINT_BLACK), ENDING_SIZE))

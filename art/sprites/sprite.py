@@ -38,6 +38,36 @@ class Sprite:
         without_dark_fringe(Image.open(io.BytesIO(png))).save(path, optimize=True)
 
 
+TINT_GREY = "#808080"
+TINT_BLACK = "#000000"
+FULL_SHADE = 0.35  # a pixel whose shade changes by this much with the colour is wholly that colour
+
+
+@dataclass
+class Tint:
+    """Only what of a drawing takes one colour, as its shade on white over how much it covers, for the game to tint.
+    `grey` and `black` are the drawing with that colour as TINT_GREY and as TINT_BLACK."""
+
+    grey: Sprite
+    black: Sprite
+    borders: tuple = ()
+
+    def write(self, path):
+        grey, black = (premultiplied(piped(["rsvg-convert"], one.svg().encode())) for one in (self.grey, self.black))
+        shade = np.clip((grey - black)[..., :3] / 128, 0, None)
+        cover = np.clip(shade.max(axis=-1) / FULL_SHADE, 0, 1)
+        color = np.clip(shade / np.maximum(cover, 1e-6)[..., None], 0, 1)
+        pixels = np.dstack([color * 255, cover * 255]).round().astype(np.uint8)
+        pixels[cover == 0, :3] = 255
+        path.parent.mkdir(parents=True, exist_ok=True)
+        Image.fromarray(pixels, "RGBA").save(path, optimize=True)
+
+
+def premultiplied(png):
+    pixels = np.array(Image.open(io.BytesIO(png)).convert("RGBA")).astype(float)
+    return np.dstack([pixels[..., :3] * pixels[..., 3:] / 255, pixels[..., 3]])
+
+
 def square(drawing, size=ICON_SIZE, smooth=False):
     """A sprite of a drawing that fills 100 by 100 units."""
     return Sprite(drawing, size, size, size / 100, smooth=smooth)

@@ -65,14 +65,14 @@ def baby(face=faces.smiling(), skin=SKIN, hair=kiss_curl(WALNUT)):
     return head(face, skin) + hair
 
 
-def sitting_baby(face, arm):
+def sitting_baby(face, arm, skin=SKIN):
     """The whole baby; `arm` is the path from its shoulder to its hand."""
     return layers(
-        both_sides(solid(SKIN, tube(arm, 9))),
+        both_sides(solid(skin, tube(arm, 9))),
         solid(BLUE, blob("M38 54H62Q72 72 68 88Q50 96 32 88Q28 72 38 54", 2), tube("M35 60H65", 12)),
         flat(YELLOW, star_shape(50, 74, 6.5)),
-        both_sides(solid(SKIN, tube("M36 86L24 89", 12), oval(19, 86, 6.5, 9))),
-        placed(baby(face), 50, 30, 0.64),
+        both_sides(solid(skin, tube("M36 86L24 89", 12), oval(19, 86, 6.5, 9))),
+        placed(baby(face, skin), 50, 30, 0.64),
     )
 
 

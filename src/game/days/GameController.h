@@ -13,6 +13,7 @@
 namespace qh {
 
 class AgeSettings;
+class BabyPortrait;
 class BabySettings;
 class Booster;
 class BoosterUI;
@@ -98,6 +99,7 @@ public:
     Ref<AgeSettings> ageSettings;
     Ref<Shop> shop;
     std::vector<Ref<BabySettings>> babySettings;
+    std::vector<Ref<BabyPortrait>> babyPortraits;  ///< The drawn babies that take the chosen skin too.
     Ref<SceneObject> baby;
     Ref<PlayerController> player;
     Ref<ParticleEmitter> foodParticles;

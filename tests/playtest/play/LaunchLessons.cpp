@@ -1,5 +1,7 @@
 #include "playtest/play/LaunchLessons.h"
 
+#include <fmt/core.h>
+
 #include "game/days/GameController.h"
 #include "game/interface/economy/Shop.h"
 #include "playtest/skills/Buttons.h"
@@ -13,6 +15,7 @@ namespace {
 // Seconds.
 constexpr float kReadingTime = 1;
 constexpr float kLongestRoulette = 20;
+constexpr int kSlots = 6;  ///< Of a page of the shop.
 
 constexpr float kGlance = 40;    ///< Degrees.
 constexpr float kStroll = 2.5F;  ///< Metres.
@@ -38,7 +41,9 @@ void LearnToMove(Pilot& pilot) {
     pilot.Shot("learn to start");
 }
 
-void VisitShop(Pilot& pilot, int page) {
+namespace {
+
+const Ref<const Shop> OpenShopAt(Pilot& pilot, int page) {
     const Ref<const Shop> shop = GameController::Existing()->shop;
     pilot.BeginAction("go shopping");
     pilot.Wait(kReadingTime);
@@ -50,12 +55,35 @@ void VisitShop(Pilot& pilot, int page) {
     }
     pilot.Wait(kReadingTime);
     pilot.Shot("shop");
+    return shop;
+}
+
+void BuyLook(Pilot& pilot, const Ref<const Shop>& shop) {
+    Press(pilot, "BtnUnlock");
+    pilot.Wait(kReadingTime);
+    pilot.Expect([shop] { return !shop->randomizing; }, kLongestRoulette, "the roulette to stop");
+    pilot.Shot("bought a look");
+}
+
+}  // namespace
+
+void VisitShop(Pilot& pilot, int page) {
+    const Ref<const Shop> shop = OpenShopAt(pilot, page);
     if (FindButton("BtnUnlock")) {
-        Press(pilot, "BtnUnlock");
-        pilot.Wait(kReadingTime);
-        pilot.Expect([shop] { return !shop->randomizing; }, kLongestRoulette, "the roulette to stop");
-        pilot.Shot("bought a look");
+        BuyLook(pilot, shop);
     }
+    PressAway(pilot, "BtnCloseShop");
+}
+
+void WearLook(Pilot& pilot, int page, int slot) {
+    const Ref<const Shop> shop = OpenShopAt(pilot, page);
+    // She stops once nothing is locked, or when her crystals run out.
+    for (int bought = 0; bought < kSlots && FindButton("BtnUnlock"); ++bought) {
+        BuyLook(pilot, shop);
+    }
+    Press(pilot, fmt::format("Slot{}", slot));
+    pilot.Wait(kReadingTime);
+    pilot.Shot("wears a look");
     PressAway(pilot, "BtnCloseShop");
 }
 

@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kSavings = "12345";  ///< Crystals and keys: more digits than anybody is likely to see.
 constexpr int kBusyDay = 50;
+constexpr int kDarkestSkin = 5;      ///< Its slot on the shop's first page. The drawn babies of the panels wear it too.
 constexpr int kDayBeforeRating = 3;  ///< The open house asks for a rating once this day is won.
 constexpr int kKindsOfChallenge = 2;
 constexpr int kMostDraws = 12;
@@ -86,12 +87,16 @@ void ShowLockedDoors(Pilot& pilot) {
 }
 
 void ShowRating(Pilot& pilot) {
+    WriteSavings();
     ArriveBefore(pilot, kDayBeforeRating);
+    WearLook(pilot, 0, kDarkestSkin);
     {
         const WithoutShots playing(pilot);
         StartDay(pilot);
         PlayDay(pilot);
     }
+    pilot.Expect([] { return FindButton("BtnCollect").has_value(); }, kLongestLoad, "the reward");
+    SettledShot(pilot, "day won");
     Press(pilot, "BtnCollect", kLongestLoad);
     Open(pilot, "Star2", "two stars");
     Open(pilot, "BtnRateSubmit", "thanks");
@@ -142,7 +147,9 @@ void ShowChallenges(Pilot& pilot) {
 }
 
 void ShowEndings(Pilot& pilot) {
+    WriteSavings();
     ArriveBefore(pilot, kBusyDay);
+    WearLook(pilot, 0, kDarkestSkin);
     StartDay(pilot);
     SettledShot(pilot, "busy day");
     LoseDay(pilot, "BtnNoThanks", "day lost");

@@ -2,6 +2,7 @@
 
 #include "engine/data/Description.h"
 #include "game/days/GameController.h"
+#include "game/interface/economy/BabyPortrait.h"
 #include "game/interface/economy/BabySettings.h"
 
 namespace qh {
@@ -25,6 +26,9 @@ void SkinSettings::Describe(Description<SkinSettings>& skin) {
 void SkinSettings::Apply() const {
     for (const Ref<BabySettings>& model : BabyModels()) {
         model->SetSkin(mat, kWhite);
+    }
+    for (const Ref<BabyPortrait>& portrait : GameController::Instance().babyPortraits) {
+        portrait->SetSkin(mat, kWhite);
     }
 }
 

@@ -6,14 +6,20 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshVisual.h"
+#include "engine/ui/Picture.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/input/SwipeLook.h"
 #include "game/days/MainFixture.h"
+#include "game/interface/economy/BabyPortrait.h"
 #include "game/interface/economy/BabySettings.h"
 #include "game/interface/economy/Shop.h"
 
 namespace qh {
 namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::SizeIs;
 
 constexpr const char* kCrystalsKey = "Wallet_crystals_";
 
@@ -120,11 +126,20 @@ TEST_F(ShopTest, ABoughtLookShowsOnTheBabyAndSurvivesARestart) {
     Tap(slot);
     EXPECT_NE(LookOf("ShopModel"), plain);
     const auto skin = [] { return Controller().baby->Get<BabySettings>()->face->material.value().color.g; };
+    const auto drawnSkins = [] {
+        std::vector<float> greens;
+        for (const Ref<BabyPortrait>& portrait : Controller().babyPortraits) {
+            greens.push_back(portrait->skin->IsEnabled() ? portrait->skin->color.g : -1);
+        }
+        return greens;
+    };
     const float chosen = skin();
     EXPECT_EQ(chosen, run.Get<BabySettings>("ShopModel")->body->material.value().color.g);
+    EXPECT_THAT(drawnSkins(), AllOf(SizeIs(3), Each(chosen))) << "the babies on the day's panels";
 
     Relaunch();
     EXPECT_EQ(skin(), chosen);
+    EXPECT_THAT(drawnSkins(), AllOf(SizeIs(3), Each(chosen)));
     Tap("BtnShop");
     EXPECT_TRUE(Shown(slot + "/Chosen"));
     EXPECT_EQ(Text("ShopWallet/Balance"), "0");
