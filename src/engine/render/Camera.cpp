@@ -40,6 +40,11 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
     return CurrentView().ToViewport(point);
 }
 
+bool Camera::IsInView(Vec3 point) const {
+    const Vec3 seen = WorldToViewport(point);
+    return seen.z > 0 && seen.x == Saturate(seen.x) && seen.y == Saturate(seen.y);
+}
+
 Ray Camera::RayThroughScreen(Vec2 pixel) const {
     return RayThroughViewport(pixel / glm::max(CurrentView().screenSize, 1.0F));
 }

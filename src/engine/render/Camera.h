@@ -23,6 +23,8 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     /// The same with x and y in 0..1.
     Vec3 WorldToViewport(Vec3 point) const;
+    /// Whether the point is ahead of the camera and inside its picture, whatever may stand in front of it.
+    bool IsInView(Vec3 point) const;
     Ray RayThroughScreen(Vec2 pixel) const;
     Ray RayThroughViewport(Vec2 point) const;
 

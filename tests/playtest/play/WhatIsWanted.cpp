@@ -37,11 +37,7 @@ constexpr std::array kWishPictures{
 
 bool IsInView(Vec3 point) {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera) {
-        return false;
-    }
-    const Vec3 seen = camera->WorldToViewport(point);
-    return seen.z > 0 && seen.x == Saturate(seen.x) && seen.y == Saturate(seen.y);
+    return camera && camera->IsInView(point);
 }
 
 /// The bubble's picture, when it is drawn in her view with area and opacity.

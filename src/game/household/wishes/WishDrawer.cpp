@@ -13,11 +13,7 @@ namespace {
 
 bool IsInView(Vec3 point) {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera) {
-        return false;
-    }
-    const Vec3 seen = camera->WorldToViewport(point);
-    return seen.z > 0 && seen.x == Saturate(seen.x) && seen.y == Saturate(seen.y);
+    return camera && camera->IsInView(point);
 }
 
 }  // namespace
