@@ -3,6 +3,7 @@
 #include "engine/data/Copy.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/store/Store.h"
 #include "game/core/events/EventManager.h"
 #include "game/household/needs/MomStress.h"
@@ -169,6 +170,21 @@ TEST_F(Holding, AnItemThatFallsIntoAResetVolumeReturnsToItsStart) {
           components: {SetStartPos: {startPos: [-3, 1, 3]}, SphereCollider: {radius: 0.1}, Body: , Item: })");
     run.StepSeconds(2);
     EXPECT_LT(glm::distance(run.Object("Ball").GetTransform().Position(), Vec3(-3, 0.1F, 3)), 0.05F);
+}
+
+using Resting = PlayerFixture;
+
+TEST_F(Resting, HerFreeHandsSinkOutOfTheWayAsSheLooksDown) {
+    Start();
+    const auto handOnScreen = [this] {
+        run.StepSeconds(1);
+        return Camera::Main()->WorldToScreen(run.Object("LeftReach").GetTransform().Position()).y;
+    };
+    const float level = handOnScreen();
+    Turn(0, 60);
+    EXPECT_LT(handOnScreen(), level - 40) << "pixels lower on the screen";
+    Turn(0, 0);
+    EXPECT_NEAR(handOnScreen(), level, 2);
 }
 
 using Searching = PlayerFixture;

@@ -5,6 +5,15 @@
 #include "engine/scene/Transform.h"
 
 namespace qh {
+namespace {
+
+/// In the view's space: down, and back towards her, where they knock nothing that she looks at.
+constexpr Vec3 kSunkBy{0, -0.3F, -0.3F};
+/// Sines of the view's pitch below the horizon.
+constexpr float kSinksFrom = 0.35F;
+constexpr float kSunkAt = 0.75F;
+
+}  // namespace
 
 void HandGoal::Bind(Ref<Transform> goalTransform) {
     goal = goalTransform;
@@ -20,7 +29,7 @@ void HandGoal::Attach(Ref<Transform> parent) {
 
 void HandGoal::Aim() {
     const Ref<Transform> parent = goal->Parent();
-    targetPos = restPos;
+    targetPos = RestPosition(parent);
     targetRot = restRot;
     if (rule && rule->setPos) {
         targetPos = rule->targetPos;
@@ -34,6 +43,12 @@ void HandGoal::Aim() {
             targetRot = glm::conjugate(parent ? parent->Rotation() : kNoRotation) * rule->rotHandler->Rotation();
         }
     }
+}
+
+Vec3 HandGoal::RestPosition(const Ref<Transform>& parent) const {
+    // Looking down at something close, such as the baby on the changing table, resting hands would cover it.
+    const float down = parent ? -parent->Forward().y : 0;
+    return restPos + kSunkBy * FractionBetween(kSinksFrom, kSunkAt, down);
 }
 
 void HandGoal::Move(float speed, float positionWeight, LimbGoal& limb) {

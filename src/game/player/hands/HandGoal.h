@@ -23,6 +23,8 @@ public:
     std::optional<PoseRule> rule;
 
 private:
+    Vec3 RestPosition(const Ref<Transform>& parent) const;
+
     Ref<Transform> goal;
     Vec3 restPos{0};
     Quat restRot = kNoRotation;
