@@ -9,6 +9,7 @@
 #include "playtest/chores/Chores.h"
 #include "playtest/skills/Handling.h"
 #include "playtest/skills/Looking.h"
+#include "playtest/skills/NeedBars.h"
 
 namespace qh::playtest {
 
@@ -21,7 +22,7 @@ void Eat(Pilot& pilot) {
         Take(pilot, *food);
         pilot.Expect([food] { return !food; }, 1, "her to eat it");
         pilot.Shot("eating");
-    } while (hunger && hunger->level < kFed);
+    } while (hunger && SettledLevel(pilot, hunger).value_or(1) < kFed);
 }
 
 void UseToilet(Pilot& pilot) {

@@ -12,6 +12,7 @@
 #include "playtest/chores/Choosing.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/skills/Handling.h"
+#include "playtest/skills/NeedBars.h"
 #include "playtest/skills/Walking.h"
 
 namespace qh::playtest {
@@ -59,14 +60,16 @@ void HoldUnderTap(Pilot& pilot, std::string_view verb, const std::function<bool(
 
 void WashHands(Pilot& pilot) {
     EmptyHands(pilot);
-    HoldUnderTap(pilot, "wash her hands in", [] { return !Hygiene() || Hygiene()->level > kCleanHands; });
+    const auto isClean = [&pilot] { return !Hygiene() || SettledLevel(pilot, Hygiene()).value_or(1) > kCleanHands; };
+    HoldUnderTap(pilot, "wash her hands in", isClean);
 }
 
 void TakeWithCleanHands(Pilot& pilot, const Component& item) {
     const Ref<const Component> kept = item;
     if (const Ref<NeedForHygien> hygiene = Hygiene()) {
         const bool soils = mother::Held() != item.Get<Item>() && !IsClean(item.Get<DirtyScript>());
-        if (hygiene->level - (soils ? hygiene->speed * kSoiling : 0) <= kDirtyHands) {
+        const float level = ShownLevel(hygiene).value_or(1);
+        if (level - (soils ? hygiene->speed * kSoiling : 0) <= kDirtyHands) {
             WashHands(pilot);
         }
     }

@@ -18,7 +18,7 @@
 #include "game/household/needs/NeedForSleep.h"
 #include "game/household/tasks/TaskManager.h"
 #include "playtest/chores/Chores.h"
-#include "playtest/play/NeedBars.h"
+#include "playtest/skills/NeedBars.h"
 
 namespace qh::playtest {
 namespace {

@@ -13,8 +13,8 @@
 #include "playtest/chores/Choosing.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/play/Errands.h"
-#include "playtest/play/NeedBars.h"
 #include "playtest/play/WhatIsWanted.h"
+#include "playtest/skills/NeedBars.h"
 
 namespace qh::playtest {
 namespace {

@@ -1,6 +1,8 @@
-#include "playtest/play/NeedBars.h"
+#include "playtest/skills/NeedBars.h"
 
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -13,7 +15,9 @@
 namespace qh::playtest {
 namespace {
 
-constexpr float kMinute = 60;  ///< Seconds.
+constexpr float kMinute = 60;      ///< Seconds.
+constexpr float kSettling = 1.5F;  ///< Seconds for which she watches a bar slide.
+constexpr float kStill = 0.002F;   ///< Of the bar, in a frame.
 
 Ref<ProgressBar> BarOf(const Ref<Need>& need) {
     const Ref<TaskManager> day = TaskManager::Existing();
@@ -54,6 +58,25 @@ std::optional<float> ShownSecondsLeft(const Ref<Need>& need) {
     }
     const std::optional<float> level = ShownLevel(*bar);
     return level ? std::optional(*level / need->speed) : std::nullopt;
+}
+
+std::optional<float> ShownLevel(const Ref<Need>& need) {
+    const Ref<ProgressBar> bar = BarOf(need);
+    return bar ? ShownLevel(*bar) : std::nullopt;
+}
+
+std::optional<float> SettledLevel(Pilot& pilot, const Ref<Need>& need) {
+    const Ref<ProgressBar> bar = BarOf(need);
+    if (!bar) {
+        return std::nullopt;
+    }
+    std::optional<float> level = ShownLevel(*bar);
+    const auto standsStill = [&bar, &level] {
+        const std::optional<float> before = std::exchange(level, ShownLevel(*bar));
+        return !level || (before && std::abs(*level - *before) < kStill);
+    };
+    pilot.WaitUntil(standsStill, kSettling);
+    return level;
 }
 
 bool IsBarPulsing(const Ref<Need>& need) {
