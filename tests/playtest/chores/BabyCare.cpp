@@ -16,7 +16,9 @@ void GiveHeldToBaby(Pilot& pilot) {
     constexpr float kLongestPlay = 5;  ///< Seconds.
     const auto isOccupied = [] { return Baby::instance->currItem || Baby::instance->myPacifier->IsSwitchedOn(); };
     pilot.Expect([&] { return !isOccupied(); }, kLongestPlay, "the baby to let go");
-    Use(pilot, "give " + mother::Held()->Object().name + " to", *Baby::instance);
+    // At its mouth, as a person would.
+    const Ref<Baby> baby = Baby::instance;
+    Use(pilot, "give " + mother::Held()->Object().name + " to", *baby, baby->Object().Find("Mouth").Get());
     pilot.Expect([] { return !mother::Held(); }, 1, "the baby to take it");
 }
 

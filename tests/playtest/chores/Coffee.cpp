@@ -52,7 +52,7 @@ void ServeCoffee(Pilot& pilot) {
     const Ref<Husband> husband = Required(pilot, FindFirst<Husband>(), "husband");
     MakeCoffee(pilot);
     pilot.Expect([husband] { return !husband->currCup; }, kLongestDrink, "him to finish his last cup");
-    Use(pilot, "serve the coffee to", *husband->applyInterface);
+    Use(pilot, "serve the coffee to", *husband->applyInterface, &husband->mouth->Object());
     pilot.Expect([husband] { return !mother::Held() && !husband->angry; }, 1, "him to calm down");
 }
 

@@ -127,7 +127,7 @@ void PressAndLetGo(Pilot& pilot, std::string_view button) {
 
 }  // namespace
 
-void AimAt(Pilot& pilot, const SceneObject& target) {
+void AimAt(Pilot& pilot, const SceneObject& target, const SceneObject* part) {
     const Ref<const SceneObject> kept = target;
     const auto checked = [&pilot, kept]() -> const SceneObject& {
         if (!kept || !kept->IsActive()) {
@@ -141,7 +141,7 @@ void AimAt(Pilot& pilot, const SceneObject& target) {
         if (!WalkIntoView(pilot, Sight(checked()), tried)) {
             GiveUpHidden(pilot, checked());
         }
-        const Sight sight(checked());
+        const Sight sight(checked(), part);
         LookAt(pilot, sight.BestPointFrom(mother::Eye()));
         pilot.Wait(kSearchTime);
         seesIt = sight.Body() != nullptr && IsSeenInTheMiddle(*sight.Body());
@@ -173,13 +173,13 @@ void Act(Pilot& pilot) {
     pilot.Expect(mother::IsFree, kLongestAction, "her hands to finish");
 }
 
-void Use(Pilot& pilot, std::string_view verb, const Component& target) {
+void Use(Pilot& pilot, std::string_view verb, const Component& target, const SceneObject* part) {
     const Ref<const SceneObject> object = target.Object();
     pilot.BeginAction(fmt::format("{} {}", verb, object->name));
     if (!object) {
         pilot.Fail("it is gone");
     }
-    AimAt(pilot, *object);
+    AimAt(pilot, *object, part);
     pilot.ShotOfAction();
     Act(pilot);
 }

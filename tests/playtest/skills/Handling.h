@@ -10,13 +10,14 @@ class Switcher;
 
 namespace qh::playtest {
 
-/// Walks to where she has a clear view of the object, and looks at it until the searcher offers it.
-void AimAt(Pilot& pilot, const SceneObject& target);
+/// Walks to where she has a clear view of the object, and looks at it until the searcher offers it. With `part`, she
+/// aims at what is drawn of the object nearest to that part.
+void AimAt(Pilot& pilot, const SceneObject& target, const SceneObject* part = nullptr);
 /// Presses the action button, and waits for the take or the dock that follows.
 void Act(Pilot& pilot);
 
 /// One whole action: aims at the object and acts on it with whatever she holds. `verb` is for messages and pictures.
-void Use(Pilot& pilot, std::string_view verb, const Component& target);
+void Use(Pilot& pilot, std::string_view verb, const Component& target, const SceneObject* part = nullptr);
 /// Does nothing when it is on already.
 void SwitchOn(Pilot& pilot, const Switcher& switcher);
 void SitOn(Pilot& pilot, const SitPoint& seat);

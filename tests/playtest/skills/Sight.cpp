@@ -103,8 +103,12 @@ std::vector<int> RoomRound(const IdPicture& picture, const std::function<bool(co
 
 }  // namespace
 
-Sight::Sight(const SceneObject& wanted)
-    : target(wanted), body(BodyOf(wanted)), box(eyes::DrawnBox(*body)), middle(wanted.GetTransform().Position()) {
+Sight::Sight(const SceneObject& wanted, const SceneObject* part)
+    : target(wanted),
+      body(BodyOf(wanted)),
+      aimedPart(part),
+      box(eyes::DrawnBox(*body)),
+      middle(wanted.GetTransform().Position()) {
     if (!box.IsEmpty()) {
         middle = box.Center();
     }
@@ -160,14 +164,20 @@ std::optional<Vec3> Sight::PointSeenFrom(Vec3 eye, float margin) const {
     const int roomiest = room[order.front()];
     const float pixel = PixelAt(picture, picture.PointAt(order.front() % width, order.front() / width));
     const int reach = std::clamp(static_cast<int>(std::ceil(margin / pixel)), 1, std::max(1, roomiest / 2));
+    std::erase_if(order, [&](int index) { return room[index] <= reach; });
+    // A part that she means, such as a mouth, is aimed at where it is drawn nearest to it.
+    if (aimedPart) {
+        const Vec3 part = aimedPart->GetTransform().Position();
+        const auto distance = [&](int index) {
+            return glm::distance(picture.PointAt(index % width, index / width), part);
+        };
+        std::ranges::stable_sort(order, {}, distance);
+    }
     int tries = 0;
     for (const int index : order) {
         const int x = index % width;
         const int y = index / width;
         const Vec3 point = picture.PointAt(x, y);
-        if (room[index] <= reach) {
-            return std::nullopt;
-        }
         if (++tries > kMostTries) {
             return std::nullopt;
         }

@@ -22,7 +22,8 @@ inline constexpr float kFarthestView = 4.2F;
 /// looks for them among its drawn pixels; the searcher only tells her which of those it accepts.
 class Sight {
 public:
-    explicit Sight(const SceneObject& wanted);
+    /// With `part`, she aims at the drawn points nearest to it, as at a mouth.
+    explicit Sight(const SceneObject& wanted, const SceneObject* part = nullptr);
 
     /// Whether anything of it is drawn at all, anywhere.
     bool IsDrawn() const { return !box.IsEmpty(); }
@@ -54,6 +55,7 @@ private:
 
     Ref<const SceneObject> target;
     Ref<const SceneObject> body;
+    Ref<const SceneObject> aimedPart;
     Bounds box;
     Vec3 middle;
 };
