@@ -105,6 +105,10 @@ bool WalkIntoView(Pilot& pilot, const Sight& sight, const std::vector<Vec3>& tri
     if (!cover && hidden.Get<Item>() && CloseDoorBefore(pilot, at)) {
         pilot.Fail(what + " was behind a door");
     }
+    if (const Ref<const SceneObject> met = cover ? nullptr : sight.MetInsteadFrom(mother::Eye())) {
+        pilot.Fail(what + " is drawn there, but where she aims at it she meets " +
+                   (met == sight.Body() ? std::string("nothing that she can use") : met->Path()));
+    }
     if (!cover || !IsInView(cover->Object())) {
         pilot.Fail(what + " is seen from no place that she can walk to");
     }

@@ -276,6 +276,14 @@ Ref<Item> Sight::Cover() const {
 }
 
 Ref<Item> Sight::InTheWayFrom(Vec3 eye) const {
+    const Ref<const SceneObject> met = MetInsteadFrom(eye);
+    return met ? met->GetInParents<Item>() : nullptr;
+}
+
+Ref<const SceneObject> Sight::MetInsteadFrom(Vec3 eye) const {
+    if (box.IsEmpty() || !body || !target) {
+        return nullptr;
+    }
     const IdPicture& picture = eyes::Glance(eye, box);
     const std::vector<int> room = RoomRound(picture, [this](const SceneObject* drawn) { return IsBody(drawn); });
     const auto most = std::ranges::max_element(room);
@@ -284,7 +292,10 @@ Ref<Item> Sight::InTheWayFrom(Vec3 eye) const {
     }
     const int index = static_cast<int>(most - room.begin());
     const Ref<Collider> met = FirstSeen(eye, picture.PointAt(index % picture.Width(), index / picture.Width()));
-    return met && !LeadsTo(*met, *target) ? met->Object().GetInParents<Item>() : nullptr;
+    if (!met) {
+        return Ref<const SceneObject>(*body);
+    }
+    return LeadsTo(*met, *target) ? nullptr : Ref<const SceneObject>(met->Object());
 }
 
 Ref<Washbasin> Sight::CoveringBasin() const {

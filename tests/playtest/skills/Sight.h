@@ -38,6 +38,9 @@ public:
     /// An item that hides it from a place that she can walk to, or that she meets there when she aims at it, and that
     /// she can take from there; or none.
     Ref<Item> Cover() const;
+    /// What the searcher meets instead when she aims at where it is drawn most plainly from `eye`: none when it is not
+    /// drawn there or the aim is accepted, and itself when the aim meets nothing at all.
+    Ref<const SceneObject> MetInsteadFrom(Vec3 eye) const;
     /// The basin whose running water hides it, or none.
     Ref<Washbasin> CoveringBasin() const;
 
