@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/household/baby/Baby.h"
 #include "game/household/baby/ChangingTable.h"
 #include "game/household/baby/Pacifier.h"
@@ -9,6 +11,7 @@
 #include "playtest/chores/BabyCare.h"
 #include "playtest/chores/Choosing.h"
 #include "playtest/chores/Chores.h"
+#include "playtest/skills/Buttons.h"
 #include "playtest/skills/Handling.h"
 #include "playtest/skills/Walking.h"
 #include "playtest/tour/Portraits.h"
@@ -31,13 +34,25 @@ Portraits SittingOf(Pilot& pilot, std::string_view addition, std::string_view ma
     return {pilot, *Required(pilot, FindFirst<Figure>(), addition), Portraits::StatesOf(std::string(machine))};
 }
 
+/// The baby's moods in the open house now and then bring an ad, which a person closes before she goes on.
+void ClosingAds(Pilot& pilot, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const Setback&) {
+        DismissPanels(pilot);
+        step();
+    }
+}
+
 /// A dirty pacifier upsets the baby, and a toy delights it.
 void ShowMoods(Pilot& pilot, Portraits& portraits, const std::string& posture, Vec2 place) {
     const auto give = [&](const Component& item) {
         const WithoutShots fetching(pilot);
-        Take(pilot, item);
-        WalkTo(pilot, {place.x, 0, place.y});
-        GiveHeldToBaby(pilot);
+        ClosingAds(pilot, [&] {
+            Take(pilot, item);
+            WalkTo(pilot, {place.x, 0, place.y});
+            GiveHeldToBaby(pilot);
+        });
     };
     portraits.WatchUntil(posture + "Idle", place);
     give(*Required(pilot, Handiest<Toy>(), "toy"));
@@ -55,12 +70,12 @@ void ShowBaby(Pilot& pilot) {
     std::erase_if(states, [](const std::string& state) { return state.ends_with("Sad"); });
     Portraits portraits(pilot, *Baby::instance, states);
     ShowMoods(pilot, portraits, "Sit", kBeforeTheHighChair);
-    CarryBabyTo(pilot, *FindFirst<ChangingTable>());
+    ClosingAds(pilot, [&] { CarryBabyTo(pilot, *FindFirst<ChangingTable>()); });
     ShowMoods(pilot, portraits, "Lie", kBeforeTheChangingTable);
-    ChangeNappy(pilot);
-    GiveBottle(pilot);
+    ClosingAds(pilot, [&] { ChangeNappy(pilot); });
+    ClosingAds(pilot, [&] { GiveBottle(pilot); });
     SettledShot(pilot, "drinking");
-    PutBabyToBed(pilot);
+    ClosingAds(pilot, [&] { PutBabyToBed(pilot); });
     portraits.WatchUntil("LieSleep");
     portraits.ExpectAll();
 }
