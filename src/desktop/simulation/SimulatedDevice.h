@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "desktop/AppIdentity.h"
@@ -21,10 +22,15 @@ public:
     std::string AppId() const override { return kAppId; }
     void SetKeepAwake(bool keepAwake) override { keptAwake = keepAwake; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
-    void TellPlayer(const PlayerNotice& notice) override { notices.push_back(notice); }
+    void TellPlayer(const PlayerNotice& notice) override {
+        notices.push_back(notice);
+        unshownNotices.push_back(notice);
+    }
 
     void SetClock(DateTime utc) { clockStart = {utc.seconds - static_cast<std::int64_t>(elapsed)}; }
     void Advance(double seconds) { elapsed += seconds; }
+    /// What `TellPlayer` was given since the last call. `notices` keeps them all.
+    std::vector<PlayerNotice> TakeNotices() { return std::exchange(unshownNotices, {}); }
 
     std::string language = "English";
     int utcOffsetHours = 0;
@@ -48,6 +54,7 @@ private:
         return linksOpen;
     }
 
+    std::vector<PlayerNotice> unshownNotices;
     DateTime clockStart = kDefaultClock;
     double elapsed = 0;  ///< Seconds.
 };

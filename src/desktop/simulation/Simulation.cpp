@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/services/Notice.h"
 #include "desktop/simulation/SimulatedPlatform.h"
 #include "engine/input/Input.h"
 
@@ -35,6 +36,10 @@ void Simulation::Restart() {
 void Simulation::Step(int frames, float frameSeconds) {
     for (int frame = 0; frame < frames; ++frame) {
         RunFrame(frameSeconds);
+        // As the window does, so that the player has to see to them and pictures show them.
+        for (const PlayerNotice& notice : platform->GetDevice().TakeNotices()) {
+            ShowNotice(notice);
+        }
         FrameEnded();
     }
 }

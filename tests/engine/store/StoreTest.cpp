@@ -2,10 +2,10 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "desktop/simulation/FullDisk.h"
 #include "desktop/simulation/SimulatedPlatform.h"
 #include "engine/scene/Log.h"
 #include "engine/store/Files.h"
@@ -21,25 +21,6 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::Property;
-
-/// No file of this process can grow while it lives. Unlike permissions, that also holds for root.
-class FullDisk {
-public:
-    FullDisk() : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit nothing{0, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    void (*oldHandler)(int);
-    rlimit oldLimit{};
-};
 
 class Saving : public testing::Test {
 protected:

@@ -1,5 +1,8 @@
 #include "playtest/content/Proofreader.h"
 
+#include "desktop/simulation/SimulatedPlatform.h"
+#include "desktop/simulation/Simulation.h"
+#include "engine/data/Text.h"
 #include "engine/scene/World.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Screen.h"
@@ -35,7 +38,7 @@ bool IsCutByScreen(const Label& label) {
 }  // namespace
 
 Proofreader::Proofreader(Pilot& pilot, const Language& expected, Findings& found)
-    : language(expected), findings(found), everyFrame(pilot, [this] {
+    : run(pilot.Run()), language(expected), findings(found), everyFrame(pilot, [this] {
           if (++frame % kFramesPerLook == 0) {
               Look();
           }
@@ -80,12 +83,22 @@ void Proofreader::Read(Label& label) const {
     if (label.LacksGlyph()) {
         tell(findings.clipped, "lacks a glyph");
     }
-    if (!language.HasWordsOf(label.text)) {
+    if (!language.HasWordsOf(OwnWordsOf(label))) {
         tell(findings.missingKeys, "is not " + language.name);
     }
     if (label.text.find("%%") != std::string::npos) {
         tell(findings.errors, "still has its gap");
     }
+}
+
+std::string Proofreader::OwnWordsOf(const Label& label) const {
+    std::string text = label.text;
+    for (const PlayerNotice& notice : run.GetPlatform().GetDevice().notices) {
+        if (!notice.filling.empty()) {
+            text = Replaced(text, notice.filling, "");
+        }
+    }
+    return text;
 }
 
 }  // namespace qh::playtest

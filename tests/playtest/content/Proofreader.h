@@ -8,7 +8,8 @@
 
 namespace qh {
 class Label;
-}
+class Simulation;
+}  // namespace qh
 
 namespace qh::playtest {
 
@@ -28,7 +29,10 @@ private:
 
     void Look();
     void Read(Label& label) const;
+    /// Without what fills the gaps of the notices, which comes from outside the game: an address, the system's words.
+    std::string OwnWordsOf(const Label& label) const;
 
+    const Simulation& run;
     const Language& language;
     Findings& findings;
     std::map<const Label*, Sighting> sightings;  ///< Only of shown labels; the keys are never followed.

@@ -28,6 +28,7 @@ namespace {
 
 /// Of those that can be pressed, the first is the one that leads back to the game.
 constexpr auto kWaysBack = std::to_array<std::string_view>({
+    "Dismiss",  // A notice of trouble stands in front of everything.
     "Close",
     "BtnAgree",
     "BtnAgeOk",

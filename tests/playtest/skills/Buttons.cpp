@@ -30,7 +30,7 @@ struct Notice {
 
 constexpr std::array kNotices{
     Notice{"greeting", "BtnGreeting"},       Notice{"message", "BtnMessage"},  Notice{"new room", "BtnOpenRoom"},
-    Notice{"locked room", "BtnCloseLocked"}, Notice{"rating", "BtnRateLater"},
+    Notice{"locked room", "BtnCloseLocked"}, Notice{"rating", "BtnRateLater"}, Notice{"notice", "Dismiss"},
 };
 
 /// Where on a button she puts her finger, the middle first.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "desktop/simulation/FullDisk.h"
 #include "desktop/simulation/SimulatedPlatform.h"
 #include "desktop/simulation/Simulation.h"
 #include "engine/data/Scenes.h"
@@ -52,6 +53,10 @@ void WaitForScene(Pilot& pilot, std::string_view name) {
     pilot.Expect([name] { return Scenes::Current().ActiveName() == name; }, kLongestLoad, name);
 }
 
+void ExpectNotice(Pilot& pilot, std::string_view what) {
+    pilot.Expect([] { return FindButton("Dismiss").has_value(); }, 1, what);
+}
+
 void LoseDay(Pilot& pilot, std::string_view lastButton, std::string_view caption) {
     PlayDay(pilot, Effort::Idle);
     pilot.Expect([lastButton] { return FindButton(lastButton).has_value(); }, kLongestLoad, lastButton);
@@ -101,6 +106,26 @@ void ShowRating(Pilot& pilot) {
     Open(pilot, "Star2", "two stars");
     Open(pilot, "BtnRateSubmit", "thanks");
     PressAway(pilot, "BtnRateClose");
+}
+
+void ShowNotices(Pilot& pilot) {
+    ArriveBefore(pilot, 1);
+    Press(pilot, "BtnSettings");
+    // Switched off while the disk has room, and on again once it is full.
+    Press(pilot, "MusicSetting");
+    {
+        const FullDisk full;
+        Press(pilot, "MusicSetting");
+        ExpectNotice(pilot, "to be told that the save failed");
+    }
+    SettledShot(pilot, "save failed");
+    PressAway(pilot, "Dismiss");
+
+    pilot.Run().GetPlatform().GetDevice().linksOpen = false;
+    Press(pilot, "BtnWebsite");
+    ExpectNotice(pilot, "to be told that the link cannot be opened");
+    SettledShot(pilot, "link failed");
+    PressAway(pilot, "Dismiss");
 }
 
 void ShowMenus(Pilot& pilot) {

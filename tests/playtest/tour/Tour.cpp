@@ -18,6 +18,7 @@ constexpr std::array kStops{
     Stop{"first-launch", ShowFirstLaunch},
     Stop{"locked-doors", ShowLockedDoors},
     Stop{"rating", ShowRating},
+    Stop{"notices", ShowNotices},
     Stop{"menus", ShowMenus},
     Stop{"challenges", ShowChallenges},
     Stop{"endings", ShowEndings},

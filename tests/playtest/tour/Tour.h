@@ -33,6 +33,7 @@ void SettledShot(Pilot& pilot, std::string_view caption);
 void ShowFirstLaunch(Pilot& pilot);
 void ShowLockedDoors(Pilot& pilot);
 void ShowRating(Pilot& pilot);
+void ShowNotices(Pilot& pilot);
 void ShowMenus(Pilot& pilot);
 void ShowChallenges(Pilot& pilot);
 void ShowEndings(Pilot& pilot);

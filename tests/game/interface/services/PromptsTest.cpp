@@ -187,6 +187,7 @@ TEST_F(Prompts, LinksOpenOnlyWebAddressesAndMayBeForOneLanguage) {
         Button: {onClick: [{target: ., call: ButtonOpenURL.OpenURL}]}
 )");
     run.Get<Button>("Program")->onClick.Invoke();
+    Tap("Dismiss");
     Tap("BtnSettings");
     Tap("BtnWebsite");
     EXPECT_THAT(Device().openedLinks, ElementsAre("https://quillhaven.example/"));
