@@ -7,7 +7,6 @@
 #include "engine/data/Scenes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/VertexArray.h"
-#include "engine/scene/Log.h"
 #include "engine/ui/paint/CanvasPainter.h"
 #include "game/days/GameController.h"
 #include "playtest/bench/MeteredRun.h"
@@ -74,7 +73,7 @@ void MeasureSimulation(const Options& options, const Extent& extent, Figures& fi
         const Cost cost = CostOfPlay(run, pilot);
         speeds.push_back(cost.frames / static_cast<double>(options.fps) / cost.seconds);
         figures.allocationsPerFrame = static_cast<double>(cost.allocations) / cost.frames;
-        figures.errors += Log::FaultCount();
+        figures.errors += CountErrors(run);
     }
     figures.simulatedPerReal = Median(speeds);
 }
@@ -166,7 +165,7 @@ void MeasureDrawing(const Options& options, const Extent& extent, Figures& figur
     WriteProgress(kBusiestDay);
     MeasureReloads(run, extent, figures);
     MeasureWorstView(options, run, extent, figures);
-    figures.errors += Log::FaultCount();
+    figures.errors += CountErrors(run);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "desktop/simulation/Simulation.h"
 #include "engine/data/Scenes.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/Report.h"
@@ -30,11 +29,12 @@ public:
     using Simulation::Simulation;
 
     double Seconds() const { return seconds; }
-    int Errors() const { return earlierErrors + Log::FaultCount(); }
+    /// Each notice is told on the standard error as it is counted, so this is asked once.
+    int Errors() const { return earlierErrors + CountErrors(*this); }
 
 private:
     void FrameEnded() override { seconds += Time::RealDelta(); }
-    void RunEnding() override { earlierErrors += Log::FaultCount(); }
+    void RunEnding() override { earlierErrors += CountErrors(*this); }
 
     double seconds = 0;
     int earlierErrors = 0;
@@ -84,14 +84,15 @@ bool RunMonkey(const Options& options, double minutes) {
         pilot.Shot("stuck");
     }
     run.GetEngine().Quit();
+    const int errors = run.Errors();
     PrintLine({
         {"day", day},
-        {"errors", run.Errors()},
+        {"errors", errors},
         {"stuck", stuck},
         {"gameSeconds", run.Seconds()},
         {"wallSeconds", stopwatch.Seconds()},
     });
-    return !stuck && run.Errors() == 0;
+    return !stuck && errors == 0;
 }
 
 }  // namespace qh::playtest
