@@ -19,9 +19,18 @@ constexpr float kMinute = 60;      ///< Seconds.
 constexpr float kSettling = 1.5F;  ///< Seconds for which she watches a bar slide.
 constexpr float kStill = 0.002F;   ///< Of the bar, in a frame.
 
+/// The bar whose drawn icon shows the need's picture.
 Ref<ProgressBar> BarOf(const Ref<Need>& need) {
     const Ref<TaskManager> day = TaskManager::Existing();
-    return day && need ? day->BarOf(need) : nullptr;
+    if (!day || !need || !need->icon) {
+        return nullptr;
+    }
+    for (const Ref<ProgressBar>& bar : day->bars) {
+        if (bar->icon && bar->icon->sprite == need->icon && IsDrawn(bar->icon->Object())) {
+            return bar;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<float> SecondsInLabel(const ProgressBar& bar) {
