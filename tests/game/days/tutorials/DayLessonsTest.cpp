@@ -181,7 +181,7 @@ TEST_P(EveryLesson, SaysWhatToDoWhereAndLeavesNothingBehind) {
 TEST_F(DayLessons, OneDoughnutEndsTheHungerLessonOfASlowNewcomer) {
     Begin(4);
     ASSERT_TRUE(Shown("ScaleHint"));
-    run.StepSeconds(30);
+    run.StepSeconds(90);
     ASSERT_TRUE(FollowHint());
     EXPECT_TRUE(run.StepUntil([this] { return !Shown("ScaleHint"); }, 2));
 }
