@@ -1,16 +1,11 @@
-#include <fstream>
-
 #include <gmock/gmock.h>
 
-#include "desktop/simulation/TemporaryFolder.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FrameBuilder.h"
 #include "engine/render/MeshVisual.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TestModel.h"
+#include "engine/render/SailScene.h"
 #include "engine/render/picking/IdPicture.h"
 #include "engine/scene/RunLocal.h"
-#include "support/TestRun.h"
 
 namespace qh {
 namespace {
@@ -19,22 +14,10 @@ constexpr int kWidth = 64;
 constexpr int kHeight = 32;
 constexpr Vec3 kOnSail{0.5F, 0.3F, 2};
 
-/// A camera at the origin that looks along +z, with "sail.glb" at hand, as in the renderer's tests.
-class Picking : public testing::Test {
+/// The renderer's scene, seen as an id picture.
+class Picking : public SailScene {
 protected:
-    explicit Picking(bool graphics = false) : run(Settings(graphics)) {
-        std::ofstream(content.Path() + "/sail.glb", std::ios::binary) << TestModel();
-        run.Load("[{name: Eye, components: {Camera: {fieldOfView: 90}}}]");
-    }
-
-    SimulationSettings Settings(bool graphics) const {
-        SimulationSettings settings;
-        settings.contentDir = content.Path();
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.graphics = graphics;
-        return settings;
-    }
+    explicit Picking(bool graphics = false) : SailScene(kWidth, kHeight, graphics) {}
 
     /// What is drawn where a point of the world shows, as the list from the camera says, culled for another view.
     const SceneObject* At(Vec3 point) {
@@ -46,11 +29,6 @@ protected:
         return picture.At(static_cast<int>(viewport.x * kWidth), static_cast<int>(viewport.y * kHeight));
     }
 
-    Transform& Place(std::string_view path) const { return run.Object(path).GetTransform(); }
-
-    TemporaryFolder content;
-    TestRun run;
-    FrameBuilder builder;
     IdPicture picture;
 };
 

@@ -1,20 +1,15 @@
-#include <fstream>
-
 #include <gmock/gmock.h>
 
-#include "desktop/simulation/TemporaryFolder.h"
 #include "engine/data/Copy.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FrameBuilder.h"
 #include "engine/render/MeshVisual.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TestModel.h"
+#include "engine/render/SailScene.h"
 #include "engine/render/gl/Target.h"
 #include "engine/render/gl/VertexArray.h"
 #include "engine/render/model/Patches.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/Random.h"
-#include "support/TestRun.h"
 
 namespace qh {
 namespace {
@@ -22,29 +17,11 @@ namespace {
 constexpr int kWidth = 128;
 constexpr int kHeight = 64;
 
-/// A camera at the origin that looks along +z, with "sail.glb" at hand.
-class Rendering : public testing::Test {
+class Rendering : public SailScene {
 protected:
-    explicit Rendering(bool graphics = false) : run(Settings(graphics)) {
-        std::ofstream(content.Path() + "/sail.glb", std::ios::binary) << TestModel();
-        run.Load("[{name: Eye, components: {Camera: {fieldOfView: 90, background: '#000000'}}}]");
-    }
-
-    SimulationSettings Settings(bool graphics) const {
-        SimulationSettings settings;
-        settings.contentDir = content.Path();
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.graphics = graphics;
-        return settings;
-    }
+    explicit Rendering(bool graphics = false) : SailScene(kWidth, kHeight, graphics) {}
 
     const DrawList& Frame() { return builder.Build(*Camera::Main(), {kWidth, kHeight}); }
-    Transform& Place(std::string_view path) const { return run.Object(path).GetTransform(); }
-
-    TemporaryFolder content;
-    TestRun run;
-    FrameBuilder builder;
 };
 
 TEST_F(Rendering, CameraProjectsFromTheLowerLeftAndBack) {
