@@ -45,7 +45,7 @@ def door():
     middle, face = DOOR_WIDTH / 2, DOOR_DEPTH / 2
     # Finely divided, so that the shade round its panels has vertices to sit on and stays in the creases.
     leaf = box((DOOR_WIDTH - 0.02, DOOR_HEIGHT - 0.02, DOOR_DEPTH), c.WHITE, (middle, DOOR_HEIGHT / 2, 0), radius=0.03,
-               detail=0, step=0.1)
+               detail=0, step=0.15)
     side = merge(
         _panel(1.2, 1.3, middle, 2.1), _panel(0.54, 0.95, middle - 0.33, 0.75), _panel(0.54, 0.95, middle + 0.33, 0.75),
         slab(card_outline(0.7, 0.7, 0.16), 0.03, c.WOOD, SIGN - (0, 0, face + 0.02)),
