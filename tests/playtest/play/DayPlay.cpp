@@ -26,10 +26,6 @@ const TaskManager& Day() {
     return *TaskManager::Existing();
 }
 
-bool IsStopped() {
-    return Time::Scale() == 0;
-}
-
 /// One day at the screen: panels first, then the lesson, then the chores.
 class DayPlayer {
 public:

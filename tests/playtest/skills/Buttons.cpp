@@ -6,6 +6,7 @@
 
 #include "desktop/simulation/SimulatedPlatform.h"
 #include "desktop/simulation/Simulation.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Hits.h"
@@ -127,6 +128,23 @@ bool DismissPanel(Pilot& pilot) {
         }
     }
     return false;
+}
+
+bool IsStopped() {
+    return Time::Scale() == 0;
+}
+
+void GoingOnAfterPanels(Pilot& pilot, const std::function<void()>& step) {
+    for (int panels = 0; panels < kMostPanels; ++panels) {
+        try {
+            const InterruptScope scope(pilot, IsStopped);
+            step();
+            return;
+        } catch (const Interruption&) {
+            DismissPanels(pilot);
+        }
+    }
+    pilot.Fail("panels keep stopping the game");
 }
 
 void DismissPanels(Pilot& pilot) {

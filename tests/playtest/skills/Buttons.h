@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -30,5 +31,10 @@ void PressAway(Pilot& pilot, std::string_view name);
 bool DismissPanel(Pilot& pilot);
 /// Closes them until the screen has been clear for a moment.
 void DismissPanels(Pilot& pilot);
+
+/// Whether a panel or a video has stopped the game.
+bool IsStopped();
+/// Runs `step`, and when a panel stops the game meanwhile, closes it and begins the step again.
+void GoingOnAfterPanels(Pilot& pilot, const std::function<void()>& step);
 
 }  // namespace qh::playtest

@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "game/household/baby/Baby.h"
 #include "game/household/baby/ChangingTable.h"
 #include "game/household/baby/Pacifier.h"
@@ -34,21 +32,11 @@ Portraits SittingOf(Pilot& pilot, std::string_view addition, std::string_view ma
     return {pilot, *Required(pilot, FindFirst<Figure>(), addition), Portraits::StatesOf(std::string(machine))};
 }
 
-/// The baby's moods in the open house now and then bring an ad, which a person closes before she goes on.
-void ClosingAds(Pilot& pilot, const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const Setback&) {
-        DismissPanels(pilot);
-        step();
-    }
-}
-
 /// A dirty pacifier upsets the baby, and a toy delights it.
 void ShowMoods(Pilot& pilot, Portraits& portraits, const std::string& posture, Vec2 place) {
     const auto give = [&](const Component& item) {
         const WithoutShots fetching(pilot);
-        ClosingAds(pilot, [&] {
+        GoingOnAfterPanels(pilot, [&] {
             Take(pilot, item);
             WalkTo(pilot, {place.x, 0, place.y});
             GiveHeldToBaby(pilot);
@@ -70,12 +58,12 @@ void ShowBaby(Pilot& pilot) {
     std::erase_if(states, [](const std::string& state) { return state.ends_with("Sad"); });
     Portraits portraits(pilot, *Baby::instance, states);
     ShowMoods(pilot, portraits, "Sit", kBeforeTheHighChair);
-    ClosingAds(pilot, [&] { CarryBabyTo(pilot, *FindFirst<ChangingTable>()); });
+    GoingOnAfterPanels(pilot, [&] { CarryBabyTo(pilot, *FindFirst<ChangingTable>()); });
     ShowMoods(pilot, portraits, "Lie", kBeforeTheChangingTable);
-    ClosingAds(pilot, [&] { ChangeNappy(pilot); });
-    ClosingAds(pilot, [&] { GiveBottle(pilot); });
+    GoingOnAfterPanels(pilot, [&] { ChangeNappy(pilot); });
+    GoingOnAfterPanels(pilot, [&] { GiveBottle(pilot); });
     SettledShot(pilot, "drinking");
-    ClosingAds(pilot, [&] { PutBabyToBed(pilot); });
+    GoingOnAfterPanels(pilot, [&] { PutBabyToBed(pilot); });
     portraits.WatchUntil("LieSleep");
     portraits.ExpectAll();
 }
