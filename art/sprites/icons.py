@@ -5,7 +5,7 @@ from kit.palette import BLUE, CORAL, DENIM, LILAC, MINT, NAVY, ORANGE, PINK, RED
 from .drawing import flat, inked, inside, layers, lighter, placed, solid
 from .motifs import faces, figures, furniture, household, nursery, tokens
 from .shapes import blob, box, disc, tube
-from .sprite import icon, square
+from .sprite import icon, square, with_skin_layer
 
 LARGE = 256  # pixels
 MOODS = (faces.crying, faces.sad, faces.unsure, faces.smiling, faces.laughing)
@@ -71,7 +71,7 @@ def toys():
 
 
 def needs():
-    return {"baby-mood": figures.baby(), "hunger": household.donut(),
+    return {"hunger": household.donut(),
             "energy": with_badge(household.coffee(), tokens.bolt()),
             "calm": with_badge(figures.mother(), tokens.heart()), "toilet": household.toilet(),
             "hygiene": household.soap(), "husband-mood": figures.coffee_husband(), "guest-mood": figures.chat_guest(),
@@ -80,7 +80,7 @@ def needs():
 
 
 def boosters():
-    medals = {"baby": (figures.baby(faces.laughing()), BLUE), "clean": (gleaming(household.broom()), MINT),
+    medals = {"clean": (gleaming(household.broom()), MINT),
               "dog": (figures.dog(), ORANGE), "guest": (figures.chat_guest(), PINK),
               "hungry": (household.donut(), YELLOW),
               "husband": (figures.coffee_husband(), DENIM), "hygien": (household.soap(), TEAL),
@@ -117,6 +117,15 @@ def smiley():
     return solid(YELLOW, disc(50, 50, 46)) + placed(faces.cheeks() + faces.laughing(), 50, 39, 1.05)
 
 
+def babies():
+    """Each picture of the baby, as a sprite of the skin that it is drawn with."""
+    pictures = {"needs/baby-mood": lambda skin: icon(figures.baby(skin=skin)),
+                "boosters/baby": lambda skin: icon(booster(figures.baby(faces.laughing(), skin), BLUE), LARGE)}
+    for number, face in enumerate(MOODS, 1):
+        pictures[f"moods/mood-{number}"] = lambda skin, face=face: icon(figures.baby(face(), skin), LARGE)
+    return pictures
+
+
 def sprites():
     usual = {"wishes": wishes(), "toys": toys(), "needs": needs(), "icons": signs()}
     large = {"boosters": boosters(), "rooms": rooms(), "challenges": challenges(), "icons": heaps()}
@@ -124,6 +133,6 @@ def sprites():
         yield from ((f"{folder}/{name}", icon(motif)) for name, motif in motifs.items())
     for folder, motifs in large.items():
         yield from ((f"{folder}/{name}", icon(motif, LARGE)) for name, motif in motifs.items())
-    for number, face in enumerate(MOODS, 1):
-        yield f"moods/mood-{number}", icon(figures.baby(face()), LARGE)
+    for name, sprite_of in babies().items():
+        yield from with_skin_layer(name, sprite_of)
     yield "icons/smile", square(smiley(), 96)

@@ -5,7 +5,7 @@ from kit.palette import BLUSH, BUTTER, LAVENDER, SEAFOAM, SKIN, SKY, SNOW
 from .drawing import darker, flat, inside, layers, lighter, placed, sticker
 from .motifs import faces, figures, furniture, household, tokens
 from .shapes import disc, oval
-from .sprite import TINT_BLACK, TINT_GREY, Tint, icon, square
+from .sprite import icon, square, with_skin_layer
 
 GREETING_SIZE = 384  # pixels
 ENDING_SIZE = 448
@@ -56,6 +56,4 @@ def sprites():
     for name, parts in greetings().items():
         yield f"greetings/{name}", greeting(*parts)
     for name, baby in (("happy", happy_baby), ("crying", crying_baby)):
-        yield f"endings/baby-{name}", icon(baby(), ENDING_SIZE)
-        # Laid over the picture and tinted in the game, so that the baby has the skin chosen in the shop.
-        yield f"endings/baby-{name}-skin", Tint(icon(baby(TINT_GREY), ENDING_SIZE), icon(baby(TINT_BLACK), ENDING_SIZE))
+        yield from with_skin_layer(f"endings/baby-{name}", lambda skin, baby=baby: icon(baby(skin), ENDING_SIZE))

@@ -6,6 +6,7 @@ import subprocess
 from dataclasses import dataclass
 
 import numpy as np
+from kit.palette import SKIN
 from PIL import Image
 
 from .drawing import FILTERS, placed, sticker
@@ -61,6 +62,13 @@ class Tint:
         pixels[cover == 0, :3] = 255
         path.parent.mkdir(parents=True, exist_ok=True)
         Image.fromarray(pixels, "RGBA").save(path, optimize=True)
+
+
+def with_skin_layer(name, sprite_of):
+    """`sprite_of(skin)` drawn with the usual skin, and beside it its skin layer ("-skin"), which the game lays over the
+    picture and tints, so that the drawn baby wears the skin chosen in the shop."""
+    yield name, sprite_of(SKIN)
+    yield f"{name}-skin", Tint(sprite_of(TINT_GREY), sprite_of(TINT_BLACK))
 
 
 def premultiplied(png):

@@ -16,7 +16,6 @@
 #include "game/days/SavedProgress.h"
 #include "game/days/tutorials/Tutorial.h"
 #include "game/household/tasks/Task.h"
-#include "game/interface/economy/BabyPortrait.h"
 #include "game/interface/economy/BabySettings.h"
 #include "game/interface/economy/BoosterUI.h"
 #include "game/interface/economy/Shop.h"
@@ -55,7 +54,6 @@ void GameController::Describe(Description<GameController>& controller) {
         .Field("ageSettings", &GameController::ageSettings)
         .Field("shop", &GameController::shop)
         .Field("babySettings", &GameController::babySettings)
-        .Field("babyPortraits", &GameController::babyPortraits)
         .Field("baby", &GameController::baby)
         .Field("player", &GameController::player)
         .Field("foodParticles", &GameController::foodParticles)

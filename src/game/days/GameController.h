@@ -13,7 +13,6 @@
 namespace qh {
 
 class AgeSettings;
-class BabyPortrait;
 class BabySettings;
 class Booster;
 class BoosterUI;
@@ -99,7 +98,6 @@ public:
     Ref<AgeSettings> ageSettings;
     Ref<Shop> shop;
     std::vector<Ref<BabySettings>> babySettings;
-    std::vector<Ref<BabyPortrait>> babyPortraits;  ///< The drawn babies that take the chosen skin too.
     Ref<SceneObject> baby;
     Ref<PlayerController> player;
     Ref<ParticleEmitter> foodParticles;

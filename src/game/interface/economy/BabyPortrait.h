@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/data/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -7,16 +10,36 @@ namespace qh {
 
 class Picture;
 struct Material;
+struct Sprite;
 
-/// A drawn baby, such as the one on the day's panels, that takes the skin chosen in the shop as the models do.
+/// Makes a drawn baby wear the skin chosen in the shop, as the models do. It sits on a picture laid over `picture`,
+/// which it shows as the skin layer of whatever `picture` shows, tinted with the chosen skin. A picture that has no
+/// layer, such as another need's icon on a bar that any need may take, is left as drawn.
 class BabyPortrait : public Component {
 public:
+    /// A picture of the baby and its skin alone, as its shade on white, which `art/sprites` writes beside it.
+    struct Layer {
+        static void Describe(Description<Layer>& layer);
+
+        Asset<Sprite> picture;
+        Asset<Sprite> skin;
+    };
+
     static void Describe(Description<BabyPortrait>& portrait);
 
-    /// Until it is called, the picture keeps the skin that it was drawn with.
-    void SetSkin(const Material& material, Color tint) const;
+    /// For every drawn baby, now and later in the run. Until then they keep the skin that they were drawn with.
+    static void ChooseSkin(const Material& material, Color tint);
 
-    Ref<Picture> skin;  ///< Laid over the picture: the skin's shade on white, and clear elsewhere.
+    void Enabled() override { Follow(); }
+    void FirstFrame() override { Follow(); }
+    /// The picture may have changed in the frame, as the rating's does with each star.
+    void AfterFrame() override { Follow(); }
+
+    Ref<Picture> picture;
+    std::vector<Layer> layers;
+
+private:
+    void Follow() const;
 };
 
 }  // namespace qh

@@ -27,9 +27,7 @@ void SkinSettings::Apply() const {
     for (const Ref<BabySettings>& model : BabyModels()) {
         model->SetSkin(mat, kWhite);
     }
-    for (const Ref<BabyPortrait>& portrait : GameController::Instance().babyPortraits) {
-        portrait->SetSkin(mat, kWhite);
-    }
+    BabyPortrait::ChooseSkin(mat, kWhite);
 }
 
 void EyesSettings::Describe(Description<EyesSettings>& eyes) {

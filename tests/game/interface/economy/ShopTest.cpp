@@ -1,25 +1,25 @@
+#include <functional>
 #include <limits>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/data/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshVisual.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Picture.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/events/EventNames.h"
 #include "game/core/input/SwipeLook.h"
 #include "game/days/MainFixture.h"
-#include "game/interface/economy/BabyPortrait.h"
 #include "game/interface/economy/BabySettings.h"
 #include "game/interface/economy/Shop.h"
 
 namespace qh {
 namespace {
-
-using testing::AllOf;
-using testing::Each;
-using testing::SizeIs;
 
 constexpr const char* kCrystalsKey = "Wallet_crystals_";
 
@@ -99,6 +99,18 @@ protected:
         return look;
     }
 
+    /// The skin layer over the picture is that of the sprite `drawn` shows, in the skin of that green.
+    void ExpectDrawnSkin(std::string_view picture, std::string_view drawn, float green) const {
+        const Ref<Picture> layer = run.Get<Picture>(fmt::format("{}/Skin", picture));
+        if (drawn.empty()) {
+            EXPECT_FALSE(layer->IsEnabled()) << picture;
+            return;
+        }
+        EXPECT_TRUE(layer->IsEnabled()) << picture;
+        EXPECT_EQ(layer->sprite, LoadAsset<Sprite>(fmt::format("sprites/{}-skin.png", drawn))) << picture;
+        EXPECT_EQ(layer->color.g, green) << picture;
+    }
+
     void AwaitRoulette() {
         ASSERT_TRUE(run.StepUntil([] { return !Controller().shop->randomizing; }));
     }
@@ -126,23 +138,58 @@ TEST_F(ShopTest, ABoughtLookShowsOnTheBabyAndSurvivesARestart) {
     Tap(slot);
     EXPECT_NE(LookOf("ShopModel"), plain);
     const auto skin = [] { return Controller().baby->Get<BabySettings>()->face->material.value().color.g; };
-    const auto drawnSkins = [] {
-        std::vector<float> greens;
-        for (const Ref<BabyPortrait>& portrait : Controller().babyPortraits) {
-            greens.push_back(portrait->skin->IsEnabled() ? portrait->skin->color.g : -1);
-        }
-        return greens;
-    };
     const float chosen = skin();
     EXPECT_EQ(chosen, run.Get<BabySettings>("ShopModel")->body->material.value().color.g);
-    EXPECT_THAT(drawnSkins(), AllOf(SizeIs(3), Each(chosen))) << "the babies on the day's panels";
+    ExpectDrawnSkin("BtnLooksTab/Icon", "needs/baby-mood", chosen);
 
     Relaunch();
     EXPECT_EQ(skin(), chosen);
-    EXPECT_THAT(drawnSkins(), AllOf(SizeIs(3), Each(chosen)));
     Tap("BtnShop");
     EXPECT_TRUE(Shown(slot + "/Chosen"));
     EXPECT_EQ(Text("ShopWallet/Balance"), "0");
+
+    // Wherever the baby is drawn, in the order in which a day shows it; "" for a picture of something else.
+    const std::tuple<std::function<void()>, const char*, const char*> drawnBabies[] = {
+        {[] {}, "BtnLooksTab/Icon", "needs/baby-mood"},
+        {[this] {
+             Tap("BtnCloseShop");
+             Tap("BtnStart");
+         },
+         "BoosterCard1/BoosterPicture", "boosters/baby"},
+        {[] {}, "BoosterCard2/BoosterPicture", ""},
+        // As on a day that offers no boosters.
+        {[this] {
+             run.Object("StartGameMenu/Greeting").SetActive(true);
+             run.Step();
+         },
+         "StartGameMenu/Greeting/Baby", "endings/baby-happy"},
+        {[this] {
+             run.Object("RatePanel").SetActive(true);
+             Tap("Star2");
+         },
+         "Verdict", "moods/mood-2"},
+        {[this] {
+             run.Object("RatePanel").SetActive(false);
+             Tap("BtnStartDay");
+             AwaitReload();
+         },
+         "BabyBar/Icon", "needs/baby-mood"},
+        {[] {}, "NeedBar1/Icon", ""},
+        {[this] {
+             EventManager::Instance().TriggerEvent(Events::kTaskCompleted);
+             run.StepSeconds(1);
+         },
+         "FinishGameMenu/Card/Baby", "endings/baby-happy"},
+        {[this] {
+             run.Object("GameOverMenu").SetActive(true);
+             run.Step();
+         },
+         "GameOverMenu/Card/Baby", "endings/baby-crying"},
+    };
+    for (const auto& [show, picture, drawn] : drawnBabies) {
+        show();
+        ExpectDrawnSkin(picture, drawn, chosen);
+    }
 }
 
 TEST_F(ShopTest, EveryItemLooksDifferentAndACompletePageSellsNothing) {
