@@ -41,7 +41,6 @@ class Sprite:
 
 TINT_GREY = "#808080"
 TINT_BLACK = "#000000"
-FULL_SHADE = 0.35  # a pixel whose shade changes by this much with the colour is wholly that colour
 
 
 @dataclass
@@ -56,7 +55,11 @@ class Tint:
     def write(self, path):
         grey, black = (premultiplied(piped(["rsvg-convert"], one.svg().encode())) for one in (self.grey, self.black))
         shade = np.clip((grey - black)[..., :3] / 128, 0, None)
-        cover = np.clip(shade.max(axis=-1) / FULL_SHADE, 0, 1)
+        # A pixel is shared by the colour, whatever else is drawn there (a blush, a line) and the clear around the
+        # drawing. The layer covers only the colour's share, so that the rest of the picture shows through.
+        own = shade.max(axis=-1)
+        rest = black[..., :3].max(axis=-1) / 255 + 1 - black[..., 3] / 255
+        cover = np.clip(own / np.maximum(own + rest, 1e-6), 0, 1)
         color = np.clip(shade / np.maximum(cover, 1e-6)[..., None], 0, 1)
         pixels = np.dstack([color * 255, cover * 255]).round().astype(np.uint8)
         pixels[cover == 0, :3] = 255
