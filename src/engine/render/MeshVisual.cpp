@@ -99,6 +99,23 @@ void MeshVisual::SetFloat(std::string_view property, float value) {
     }
 }
 
+Bounds MeshVisual::WorldBounds() const {
+    if (!mesh) {
+        return {};
+    }
+    if (mesh->bones.empty()) {
+        return mesh->bounds.Moved(GetTransform().Matrix());
+    }
+    Bounds bounds;
+    for (std::size_t index = 0; index < mesh->bones.size(); ++index) {
+        const MeshBone& bone = mesh->bones[index];
+        if (!bone.reach.IsEmpty()) {
+            bounds.Include(bone.reach.Moved(bones.at(index)->Matrix()));
+        }
+    }
+    return bounds;
+}
+
 Bounds MeshVisual::PoseBones(DrawList& list) const {
     Bounds bounds;
     for (std::size_t index = 0; index < mesh->bones.size(); ++index) {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/data/Assets.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Visual.h"
 
 namespace qh {
 
-struct Bounds;
 struct DrawList;
 struct Mesh;
 
@@ -22,6 +22,9 @@ public:
 
     /// Sets a float property on all its materials. "_DecalIntensity" is `dirt`; any other name is ignored.
     void SetFloat(std::string_view property, float value);
+
+    /// The box round the mesh as it stands now, posed; empty without a mesh.
+    Bounds WorldBounds() const;
 
     Asset<Mesh> mesh;
     std::vector<Ref<Transform>> bones;  ///< One to each bone of a skinned mesh.

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/data/Description.h"
+#include "engine/physics/Casts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
+#include "game/interface/hud/DrawnOnScreen.h"
 #include "game/interface/hud/HudCover.h"
 #include "game/interface/hud/MarkerPlacement.h"
 
@@ -22,6 +24,7 @@ constexpr float kIconFrame = 0.25F;  ///< Seconds.
 constexpr float kNear = 3;           ///< Metres.
 constexpr float kFar = 8;            ///< Metres.
 constexpr float kScaleWhenFar = 0.7F;
+constexpr float kTipGap = 6;  ///< Canvas units between the pin's tip and the top of what it marks.
 
 }  // namespace
 
@@ -103,10 +106,13 @@ void WorldToCanvas::Place() {
     const Vec3 point = target->Position() + shift;
     const Transform& eye = cam->GetTransform();
     const Vec3 direction = eye.DirectionToLocal(Normalized(point - eye.Position()));
-    const Sighting sighting{Vec2(cam->WorldToViewport(point)), direction.z, direction.x < 0};
     // Measured in every frame, since a window can change its shape.
     const Vec2 canvasScale = rt->GetTransform().Parent()->WorldScale();
-    const Vec2 size = Platform::Current().GetScreen().Size() / canvasScale;
+    const Vec2 screen = Platform::Current().GetScreen().Size();
+    const Vec2 size = screen / canvasScale;
+    const Vec2 tip =
+        direction.z > 0 ? TopOfWhatItMarks(point, kTipGap * canvasScale.y) : Vec2(cam->WorldToScreen(point));
+    const Sighting sighting{tip / screen, direction.z, direction.x < 0};
 
     const MarkerPose pose = PlaceMarker(sighting, size, addRotation, stickToEdge);
     rt->SetPosition(ClearOfHud(pose.position, canvasScale));
@@ -115,6 +121,22 @@ void WorldToCanvas::Place() {
         lblInfo->text = fmt::format("{:.2f} {:.2f}\n{:.0f} {:.0f}\n{:.2f}", sighting.viewport.x, sighting.viewport.y,
                                     pose.position.x, pose.position.y, sighting.facing);
     }
+}
+
+Vec2 WorldToCanvas::TopOfWhatItMarks(Vec3 anchor, float gap) const {
+    const Vec2 pixel = cam->WorldToScreen(anchor);
+    if (const std::optional<Box> drawn = DrawnOnScreen(*cam, target->Object())) {
+        return {std::clamp(pixel.x, drawn->min.x, drawn->max.x), drawn->max.y + gap};
+    }
+    // A bare point, such as the middle of a group of things: what lies below it is what it marks.
+    CastFilter filter;
+    filter.hitsTriggers = false;
+    filter.forDrawing = true;
+    filter.ignoredTree = player ? Ref<SceneObject>(&player->Object()) : nullptr;
+    if (const auto below = shift.y > 0 ? CastRay(anchor, -kUp, shift.y, filter) : std::nullopt) {
+        return Vec2(cam->WorldToScreen(below->point)) + Vec2(0, gap);
+    }
+    return pixel;
 }
 
 Vec2 WorldToCanvas::ClearOfHud(Vec2 position, Vec2 canvasScale) const {

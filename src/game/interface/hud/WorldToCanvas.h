@@ -43,6 +43,9 @@ public:
 
 private:
     void Place();
+    /// In pixels: the pin points at the top of its target as drawn, which it would hide if it stood lower, and which
+    /// reads as marked only if the pin stands on it.
+    Vec2 TopOfWhatItMarks(Vec3 anchor, float gap) const;
     Vec2 ClearOfHud(Vec2 position, Vec2 canvasScale) const;
 
     float timer = 0;  ///< Seconds since the icon last changed.

@@ -8,6 +8,7 @@
 #include "engine/ui/Rect.h"
 #include "game/household/needs/NeedMarkers.h"
 #include "game/interface/hud/CoinPayout.h"
+#include "game/interface/hud/DrawnOnScreen.h"
 #include "game/interface/hud/FlyingCoin.h"
 #include "game/interface/hud/FlyingText.h"
 #include "game/interface/hud/HideUI.h"
@@ -97,6 +98,26 @@ TEST_F(Markers, AndBubblesKeepClearOfTheHud) {
     const Vec3 bubble = Camera::Main()->WorldToScreen(run.Object("Bubble").GetTransform().Position());
     EXPECT_FALSE(joystick.Contains(Vec2(bubble)));
     EXPECT_NEAR(bubble.z, Camera::Main()->WorldToScreen(seenAtJoystick).z, 0.01F) << "as far from her";
+}
+
+TEST_F(Markers, PointAtTheTopOfWhatTheyMarkInsteadOfHidingIt) {
+    run.Load(R"(
+        - name: Powder
+          template: templates/items/powder.yaml
+          position: [0.3, 1.6, 1.5]
+          components: {Body: {kinematic: true}}
+        - {name: Stand, position: [-0.4, 1, 2.5], components: {BoxCollider: {size: [0.6, 0.4, 0.6]}}}
+        - {name: Spot, position: [-0.4, 1.1, 2.5]})");
+    const auto onPowder = Mark("Powder", 0);
+    const auto onSpot = Mark("Spot", 0.75F);
+    run.StepSeconds(0.5F);
+
+    const Box powder = DrawnOnScreen(*Camera::Main(), run.Object("Powder")).value();
+    EXPECT_TRUE(onPowder->pin->WorldBox().Overlap(powder).IsEmpty());
+    EXPECT_NEAR(onPowder->rt->WorldPosition().y, powder.max.y, 10) << "a little above its top";
+    const Vec3 standTop = Camera::Main()->WorldToScreen({-0.4F, 1.2F, 2.5F});
+    EXPECT_LT(glm::distance(Vec2(onSpot->rt->WorldPosition()), Vec2(standTop)), 10)
+        << "a bare point marks what lies below it, not the air above";
 }
 
 TEST_F(Markers, GoBackToThePoolWhenReleasedOrWhenTheirObjectIsGone) {
