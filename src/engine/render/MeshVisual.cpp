@@ -99,21 +99,19 @@ void MeshVisual::SetFloat(std::string_view property, float value) {
     }
 }
 
-Bounds MeshVisual::WorldBounds() const {
+void MeshVisual::AddPosedBoxes(std::vector<PosedBox>& boxes) const {
     if (!mesh) {
-        return {};
+        return;
     }
     if (mesh->bones.empty()) {
-        return mesh->bounds.Moved(GetTransform().Matrix());
+        boxes.push_back({mesh->bounds, GetTransform().Matrix()});
     }
-    Bounds bounds;
     for (std::size_t index = 0; index < mesh->bones.size(); ++index) {
         const MeshBone& bone = mesh->bones[index];
         if (!bone.reach.IsEmpty()) {
-            bounds.Include(bone.reach.Moved(bones.at(index)->Matrix()));
+            boxes.push_back({bone.reach, bones.at(index)->Matrix()});
         }
     }
-    return bounds;
 }
 
 Bounds MeshVisual::PoseBones(DrawList& list) const {

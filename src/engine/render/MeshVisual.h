@@ -13,6 +13,12 @@ namespace qh {
 struct DrawList;
 struct Mesh;
 
+/// A box in its own space, and where that space stands in the world.
+struct PosedBox {
+    Bounds box;
+    Mat4 toWorld{1};
+};
+
 /// Shows a mesh, rigid or skinned. Every node of a model that has a mesh gets one.
 class MeshVisual : public Visual {
 public:
@@ -23,8 +29,8 @@ public:
     /// Sets a float property on all its materials. "_DecalIntensity" is `dirt`; any other name is ignored.
     void SetFloat(std::string_view property, float value);
 
-    /// The box round the mesh as it stands now, posed; empty without a mesh.
-    Bounds WorldBounds() const;
+    /// Boxes round the mesh as it stands now: one for a rigid mesh, one to each bone of a skinned one.
+    void AddPosedBoxes(std::vector<PosedBox>& boxes) const;
 
     Asset<Mesh> mesh;
     std::vector<Ref<Transform>> bones;  ///< One to each bone of a skinned mesh.

@@ -209,6 +209,26 @@ TEST_F(Searching, LooksThroughBareTriggersButNotWallsAndNamesWhatItFinds) {
     EXPECT_EQ(Text("LookedAtLabel"), "");
 }
 
+TEST_F(Searching, TheNameOfWhatSheLooksAtStandsOffWhatSheHolds) {
+    Start(R"(
+        - name: Thing
+          position: [0, 2.2, 4]
+          components: {BoxCollider: {size: 0.5}, InterfaceCollect: , InterfaceInfo: {localizationKey: unknown, description: A thing}}
+        - {name: Powder, template: templates/items/powder.yaml, components: {Body: {kinematic: true}}})");
+    const float dot = Middle("Crosshair").y;
+    const Vec2 resting = Middle("LookedAtLabel");
+    ASSERT_LT(resting.y, dot);
+    const Ray sight = Camera::Main()->RayThroughScreen(resting);
+    run.Object("Powder").GetTransform().SetPosition(sight.origin + sight.direction * 0.6F);
+
+    Hands().currentItem = run.Get<Item>("Powder");
+    run.Step(3);
+    EXPECT_NEAR(Middle("LookedAtLabel").y - dot, dot - resting.y, 1) << "as far above the dot";
+    Hands().currentItem = nullptr;
+    run.Step(3);
+    EXPECT_NEAR(Middle("LookedAtLabel").y, resting.y, 1);
+}
+
 TEST(ThrowArc, IsExactWhereItCanBeAndCappedOrStraightElsewhere) {
     EXPECT_NEAR(glm::length(ThrowVelocity({0, -1.5F, 10}, 25, 25)), 14.08F, 0.01F);
     EXPECT_NEAR(glm::length(ThrowVelocity({0, -1.5F, 90}, 20, 25)), 20, 0.01F);

@@ -1,6 +1,7 @@
 #include "game/interface/hud/DrawnOnScreen.h"
 
 #include <limits>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshVisual.h"
@@ -12,25 +13,30 @@ std::optional<Box> DrawnOnScreen(const Camera& eye, const SceneObject& object) {
     if (!object.IsActive()) {
         return std::nullopt;
     }
-    Bounds drawn;
-    object.ForEachWithin(Hidden::Skip, [&drawn](const SceneObject& part) {
+    // Each piece turned as it is: a box along the world's axes round a turned head would reach far past it.
+    std::vector<PosedBox> pieces;
+    object.ForEachWithin(Hidden::Skip, [&pieces](const SceneObject& part) {
         const Ref<MeshVisual> visual = part.Get<MeshVisual>();
         if (visual && visual->IsEnabled()) {
-            drawn.Include(visual->WorldBounds());
+            visual->AddPosedBoxes(pieces);
         }
     });
-    if (drawn.IsEmpty()) {
+    if (pieces.empty()) {
         return std::nullopt;
     }
     Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{(corner & 1) != 0 ? drawn.high.x : drawn.low.x, (corner & 2) != 0 ? drawn.high.y : drawn.low.y,
-                         (corner & 4) != 0 ? drawn.high.z : drawn.low.z};
-        const Vec3 pixel = eye.WorldToScreen(point);
-        if (pixel.z <= eye.nearPlane) {
-            return std::nullopt;
+    for (const PosedBox& piece : pieces) {
+        const Bounds& local = piece.box;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{(corner & 1) != 0 ? local.high.x : local.low.x,
+                             (corner & 2) != 0 ? local.high.y : local.low.y,
+                             (corner & 4) != 0 ? local.high.z : local.low.z};
+            const Vec3 pixel = eye.WorldToScreen(Vec3(piece.toWorld * Vec4(point, 1)));
+            if (pixel.z <= eye.nearPlane) {
+                return std::nullopt;
+            }
+            box = {glm::min(box.min, Vec2(pixel)), glm::max(box.max, Vec2(pixel))};
         }
-        box = {glm::min(box.min, Vec2(pixel)), glm::max(box.max, Vec2(pixel))};
     }
     return box;
 }

@@ -5,6 +5,8 @@
 #include "engine/data/Description.h"
 #include "engine/data/Lists.h"
 #include "engine/scene/RunLocal.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
 
 namespace qh {
@@ -22,23 +24,41 @@ Box Shifted(const Box& box, Vec2 by) {
     return {box.min + by, box.max + by};
 }
 
-bool IsOnScreen(const Box& box, Vec2 screen) {
-    return box.min.x >= 0 && box.min.y >= 0 && box.max.x <= screen.x && box.max.y <= screen.y;
+/// How far the box reaches past the screen's edges, all four added up.
+float OffScreen(const Box& box, Vec2 screen) {
+    const Vec2 before = glm::max(-box.min, Vec2(0));
+    const Vec2 after = glm::max(box.max - screen, Vec2(0));
+    return before.x + before.y + after.x + after.y;
 }
 
-/// The shortest of the four ways off the cover that keeps the box on the screen, or none.
+/// The shortest of the four ways off the cover that takes the box no farther off the screen, or none. A box that
+/// already reaches past an edge, as a bubble by the top of the view does, may still move away from it.
 Vec2 ShortestWayOff(const Box& box, const Box& cover, Vec2 screen) {
     const std::array<Vec2, 4> ways{Vec2(cover.min.x - kGap - box.max.x, 0), Vec2(cover.max.x + kGap - box.min.x, 0),
                                    Vec2(0, cover.min.y - kGap - box.max.y), Vec2(0, cover.max.y + kGap - box.min.y)};
+    const float offBefore = OffScreen(box, screen);
     Vec2 best{0};
     float shortest = std::numeric_limits<float>::max();
     for (const Vec2& way : ways) {
-        if (glm::length(way) < shortest && IsOnScreen(Shifted(box, way), screen)) {
+        if (glm::length(way) < shortest && OffScreen(Shifted(box, way), screen) <= offBefore) {
             shortest = glm::length(way);
             best = way;
         }
     }
     return best;
+}
+
+/// The piece's own box, and all that it draws beyond it, such as a bar's icon and the name above it.
+Box CoveredBy(const SceneObject& piece) {
+    Box drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    piece.ForEachWithin(Hidden::Skip, [&piece, &drawn](const SceneObject& part) {
+        const Ref<Rect> rect = part.Get<Rect>();
+        if (rect && (&part == &piece || part.Get<Picture>() || part.Get<Label>())) {
+            const Box box = rect->WorldBox();
+            drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
+        }
+    });
+    return drawn;
 }
 
 }  // namespace
@@ -57,11 +77,10 @@ Vec2 HudCover::WayOut(Box box, Vec2 screen) {
     Vec2 moved{0};
     for (int pass = 0; pass < kPasses; ++pass) {
         for (const Ref<HudCover>& cover : Covers()) {
-            const Ref<Rect> rect = cover ? cover->Get<Rect>() : nullptr;
-            if (!rect || !cover->Object().IsActive()) {
+            if (!cover || !cover->Object().IsActive()) {
                 continue;
             }
-            const Box covered = rect->WorldBox();
+            const Box covered = CoveredBy(cover->Object());
             if (covered.IsEmpty() || box.Overlap(covered).IsEmpty()) {
                 continue;
             }

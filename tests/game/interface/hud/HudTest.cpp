@@ -80,15 +80,20 @@ TEST_F(Markers, StandOverTheirObjectsAndShrinkWithDistance) {
 TEST_F(Markers, AndBubblesKeepClearOfTheHud) {
     const Box joystick = run.Get<Rect>("Joystick")->WorldBox();
     const Ray ray = Camera::Main()->RayThroughScreen(joystick.Centre());
+    const Ray byTheCorner = Camera::Main()->RayThroughScreen({0, 0});
     run.Load(R"(
         - {name: Low}
         - name: Bubble
+          scale: 0.004
+          components: {Canvas: {space: World, facesCamera: true, size: [100, 100]}, ClearOfHud: }
+        - name: InTheCorner
           scale: 0.004
           components: {Canvas: {space: World, facesCamera: true, size: [100, 100]}, ClearOfHud: })");
     const Vec3 seenAtJoystick = ray.origin + ray.direction * 3.0F;
     for (const char* name : {"Low", "Bubble"}) {
         run.Object(name).GetTransform().SetPosition(seenAtJoystick);
     }
+    run.Object("InTheCorner").GetTransform().SetPosition(byTheCorner.origin + byTheCorner.direction * 3.0F);
     const auto marker = Mark("Low", 0);
     run.StepSeconds(0.5F);
 
@@ -98,6 +103,33 @@ TEST_F(Markers, AndBubblesKeepClearOfTheHud) {
     const Vec3 bubble = Camera::Main()->WorldToScreen(run.Object("Bubble").GetTransform().Position());
     EXPECT_FALSE(joystick.Contains(Vec2(bubble)));
     EXPECT_NEAR(bubble.z, Camera::Main()->WorldToScreen(seenAtJoystick).z, 0.01F) << "as far from her";
+    const Transform& eye = Camera::Main()->GetTransform();
+    const Vec3 corner = run.Object("InTheCorner").GetTransform().Position();
+    const Vec3 reach = (eye.Right() + eye.Up()) * (50 * 0.004F);
+    const Box inTheCorner{Vec2(Camera::Main()->WorldToScreen(corner - reach)),
+                          Vec2(Camera::Main()->WorldToScreen(corner + reach))};
+    EXPECT_TRUE(inTheCorner.Overlap(joystick).IsEmpty()) << "it moves, though it cannot come wholly onto the screen";
+}
+
+TEST_F(Markers, AndBubblesGrowNoLargerThanAShareOfTheScreenAsSheComesNear) {
+    run.Load(R"(
+        - name: Close
+          position: [0, 2.2, 0.6]
+          scale: 0.004
+          components: {Canvas: {space: World, facesCamera: true, size: [100, 100]}, CappedOnScreen: {share: 0.2}}
+        - name: Distant
+          position: [0, 2.2, 10]
+          scale: 0.004
+          components: {Canvas: {space: World, facesCamera: true, size: [100, 100]}, CappedOnScreen: {share: 0.2}})");
+    run.Step(2);
+    const auto heightOnScreen = [this](std::string_view name) {
+        const Transform& canvas = run.Object(name).GetTransform();
+        const Vec3 half = Camera::Main()->GetTransform().Up() * (50 * canvas.WorldScale().y);
+        return Camera::Main()->WorldToScreen(canvas.Position() + half).y -
+               Camera::Main()->WorldToScreen(canvas.Position() - half).y;
+    };
+    EXPECT_NEAR(heightOnScreen("Close"), 0.2F * run.GetPlatform().GetScreen().Size().y, 1);
+    EXPECT_FLOAT_EQ(run.Object("Distant").GetTransform().LocalScale().y, 0.004F);
 }
 
 TEST_F(Markers, PointAtTheTopOfWhatTheyMarkInsteadOfHidingIt) {

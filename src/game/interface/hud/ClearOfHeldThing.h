@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/core/StepOrder.h"
+
+namespace qh {
+
+/// Keeps a label below the dot, such as the name of what she looks at, off what she holds: while that is drawn where
+/// the label rests, as a carried baby or a thing under the tap is, the label stands as far above the dot instead.
+class ClearOfHeldThing : public Component {
+public:
+    /// After the camera and her hands have moved.
+    static constexpr int kStepOrder = StepOrder::kMarkers;
+
+    void FirstFrame() override;
+    void AfterFrame() override;
+
+private:
+    bool IsOverHeldThing() const;
+
+    Vec2 rest{0};
+};
+
+}  // namespace qh
