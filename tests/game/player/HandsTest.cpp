@@ -223,7 +223,9 @@ TEST_F(Searching, TheNameOfWhatSheLooksAtStandsOffWhatSheHolds) {
 
     Hands().currentItem = run.Get<Item>("Powder");
     run.Step(3);
-    EXPECT_NEAR(Middle("LookedAtLabel").y - dot, dot - resting.y, 1) << "as far above the dot";
+    const Box raised = run.Get<Rect>("LookedAtLabel")->WorldBox();
+    EXPECT_GT(raised.min.y, run.Get<Rect>("Crosshair")->WorldBox().max.y) << "just above the dot";
+    EXPECT_LT(raised.min.y, dot + (dot - resting.y) / 2);
     Hands().currentItem = nullptr;
     run.Step(3);
     EXPECT_NEAR(Middle("LookedAtLabel").y, resting.y, 1);

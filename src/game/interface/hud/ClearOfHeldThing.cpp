@@ -12,12 +12,16 @@ namespace qh {
 
 REGISTER_COMPONENT(ClearOfHeldThing);
 
+void ClearOfHeldThing::Describe(Description<ClearOfHeldThing>& label) {
+    label.Field("above", &ClearOfHeldThing::above);
+}
+
 void ClearOfHeldThing::FirstFrame() {
     rest = Get<Rect>()->Position();
 }
 
 void ClearOfHeldThing::AfterFrame() {
-    Get<Rect>()->SetPosition(IsOverHeldThing() ? Vec2(rest.x, -rest.y) : rest);
+    Get<Rect>()->SetPosition(IsOverHeldThing() ? Vec2(rest.x, above) : rest);
 }
 
 bool ClearOfHeldThing::IsOverHeldThing() const {
