@@ -13,7 +13,8 @@ struct Bump {
     Vec3 normal;  ///< Points away from that thing.
 };
 
-/// The upright capsule of a walking character, which slides along walls and over low edges.
+/// The upright capsule of a walking character, which slides along walls and over low edges, and steps round what stops
+/// it when that is narrow enough.
 ///
 /// It passes through what hangs below it and through loose or small things. Its transform may be written directly, even
 /// into a seat: it is never thrown out, but walking gets it no deeper and soon frees it.

@@ -285,6 +285,20 @@ TEST_F(Physics, TheMoverSlidesStepsAndCannotBeTrapped) {
     EXPECT_LT(glm::distance(At("She").Position(), Vec3(-2, 0, -1.15)), 0.02);
 }
 
+TEST_F(Physics, TheMoverStepsRoundWhatIsNarrowButNotRoundAWall) {
+    const auto mover = AddWalker();
+    run.Load(R"(
+        - {name: Chair, position: [0, 0.5, 1.5], components: {BoxCollider: {size: [0.86, 1, 0.8]}}}
+        - {name: Bench, position: [0, 0.5, -3], components: {BoxCollider: {size: [3, 1, 0.5]}}})");
+    // Straight at the middle of its flat side.
+    Walk(*mover, kForward * 3.0F, 1.5F);
+    EXPECT_GT(At("She").Position().z, 2.5F);
+
+    At("She").SetPosition({0.2F, 0, -1.5F});
+    Walk(*mover, -kForward * 3.0F, 1);
+    EXPECT_LT(glm::distance(At("She").Position(), Vec3(0.2F, 0, -2.4F)), 0.02);
+}
+
 TEST_F(Physics, ACarriedThingShovesNothingAndIsLetGoOnHerSide) {
     const auto mover = AddWalker();
     run.Load(R"(

@@ -7,6 +7,7 @@
 #include "game/household/baby/BabyPowder.h"
 #include "game/household/baby/ChangingTable.h"
 #include "game/household/baby/DiaperUsed.h"
+#include "game/household/baby/Pacifier.h"
 #include "game/household/characters/DogFood.h"
 #include "game/household/needs/GuestMood.h"
 #include "game/household/needs/HusbandMood.h"
@@ -199,6 +200,29 @@ TEST_F(PlayedDay, SheWalksRoundTheHighChairWithTheBaby) {
     }
 
     EXPECT_TRUE(isPast()) << mother::Eye().x << " " << mother::Eye().z;
+}
+
+TEST_F(PlayedDay, SheWalksPastTheHighChairToTheSinkWithAPacifier) {
+    constexpr float kSeconds = 2;
+    Begin(2);
+    const Vec3 chair = FindFirst<BabyChair>()->GetTransform().Position();
+    const Vec3 sink = run.Object("Sink").GetTransform().Position();
+    Take(pilot, *FindFirst<Pacifier>());
+    // Towards the sink, with the chair straight in her way or a little to one side of it.
+    for (const float offset : {-0.3F, -0.15F, -0.05F, 0.0F, 0.05F, 0.15F, 0.3F}) {
+        WalkTo(pilot, chair - Normalized(Flattened(sink - chair)) * 1.5F);
+        const Vec3 toChair = Normalized(Flattened(chair - mother::Eye()));
+        const Vec3 heading = Normalized(toChair + Vec3{toChair.z, 0, -toChair.x} * offset);
+        LookAt(pilot, mother::Eye() + heading * 2.0F);
+        const auto isPast = [chair, heading] { return glm::dot(mother::Eye() - chair, heading) > 1; };
+
+        for (int frame = 0; frame < static_cast<int>(kSeconds / TestRun::kFrame) && !isPast(); ++frame) {
+            pilot.thumbs.Tilt(Vec2(0, 1));
+            pilot.Wait(TestRun::kFrame);
+        }
+
+        EXPECT_TRUE(isPast()) << offset;
+    }
 }
 
 /// The day, and how many steps of it she does before things go wrong.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/world/ShapeTree.h"
 
@@ -15,6 +16,8 @@ constexpr float kLeastSideways = 0.3F;
 constexpr float kStridePerRadius = 0.25F;
 constexpr float kEasingPerMetre = 0.5F;  ///< How fast walking works the capsule out of what it was placed in.
 constexpr float kSmallThing = 0.8F;      ///< Metres across.
+constexpr float kBlockedShare = 0.5F;    ///< Of the wanted way, below which she counts as stopped.
+constexpr float kMostSidestep = 0.8F;    ///< Metres that she steps aside to get round what stops her.
 constexpr int kPushRounds = 8;
 constexpr int kMostStrides = 256;
 
@@ -35,9 +38,73 @@ Vec3 WayOut(Vec3 normal, float depth) {
     return length > kLeastSideways ? sideways * (depth / (length * length)) : normal * depth;
 }
 
+/// How far the volume reaches to either side of `middle` along `across`, which is level and of length 1.
+std::pair<float, float> SpanAcross(const Volume& volume, Vec3 middle, Vec3 across) {
+    const Vec3 inOwnAxes = glm::conjugate(volume.rotation) * across;
+    const float half = glm::dot(glm::abs(inOwnAxes), volume.halfCore) + volume.radius;
+    const float offset = glm::dot(volume.center - middle, across);
+    return {offset - half, offset + half};
+}
+
 }  // namespace
 
 Slide::Result Slide::Run(const ShapeTree& tree, const Shape& mover, Vec3 motion, std::vector<Bump>& bumps) {
+    const size_t bumpsBefore = bumps.size();
+    const Result straight = Along(tree, mover, motion, bumps);
+    const Vec3 wanted = Flattened(motion);
+    const float wantedLength = glm::length(wanted);
+    if (wantedLength == 0 ||
+        glm::dot(Flattened(straight.travelled), wanted) >= kBlockedShare * wantedLength * wantedLength) {
+        return straight;
+    }
+    const std::optional<Vec3> aside = Detour(tree, mover, motion);
+    if (!aside) {
+        return straight;
+    }
+    bumps.resize(bumpsBefore);
+    return Along(tree, mover, *aside, bumps);
+}
+
+std::optional<Vec3> Slide::Detour(const ShapeTree& tree, const Shape& mover, Vec3 motion) const {
+    const Volume& capsule = mover.volume;
+    const Vec3 ahead = Normalized(Flattened(motion));
+    const Vec3 across{ahead.z, 0, -ahead.x};
+    std::vector<std::pair<float, float>> spans;
+    tree.ForEachNear(capsule.Bounds().Grown(kMostSidestep), [&](const Shape& shape) {
+        if (shape.isTrigger || shape.carrier == mover.collider || !mover.Meets(shape) || !Blocks(shape)) {
+            return;
+        }
+        // Beside her or ahead, but neither ground nor behind her.
+        const Gap gap = shape.volume.GapTo(capsule);
+        if (gap.normal.y < kWalkable && glm::dot(gap.normal, ahead) < kLeastSideways && gap.distance < kMostSidestep) {
+            spans.push_back(SpanAcross(shape.volume, capsule.center, across));
+        }
+    });
+    // Things closer together than she is wide stop her as one.
+    std::ranges::sort(spans);
+    std::vector<std::pair<float, float>> joined;
+    for (const auto& [low, high] : spans) {
+        if (!joined.empty() && low < joined.back().second + 2 * capsule.radius) {
+            joined.back().second = std::max(joined.back().second, high);
+        } else {
+            joined.emplace_back(low, high);
+        }
+    }
+    const auto inTheWay = std::ranges::find_if(
+        joined, [&](const auto& span) { return span.first < capsule.radius && span.second > -capsule.radius; });
+    if (inTheWay == joined.end()) {
+        return std::nullopt;
+    }
+    const float toRight = inTheWay->second + capsule.radius;
+    const float toLeft = capsule.radius - inTheWay->first;
+    if (std::min(toRight, toLeft) > kMostSidestep) {
+        return std::nullopt;
+    }
+    const Vec3 sideways = across * (toRight < toLeft ? 1.0F : -1.0F);
+    return sideways * glm::length(Flattened(motion)) + kUp * motion.y;
+}
+
+Slide::Result Slide::Along(const ShapeTree& tree, const Shape& mover, Vec3 motion, std::vector<Bump>& bumps) {
     Volume capsule = mover.volume;
     const float length = glm::length(motion);
     obstacles.clear();
