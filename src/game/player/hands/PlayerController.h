@@ -3,6 +3,7 @@
 #include "game/player/hands/HandGoal.h"
 #include "game/player/hands/HandHygiene.h"
 #include "game/player/hands/HeldPose.h"
+#include "game/player/hands/LayingPlace.h"
 #include "game/player/items/Item.h"
 
 namespace qh {
@@ -37,7 +38,8 @@ public:
     void Take(Ref<AbilityInterface> interface);
     /// Lets go at the end of the frame. `callback` runs after the item's `onReleased` list and before "ItemDroped".
     void ReleaseItem(Callback<> callback = nullptr);
-    /// Puts the item down where it is, or else throws it along the view.
+    /// Lays the item down on the surface in view within `putReach`, else lets it go where it is; or throws it along the
+    /// view.
     void PutItem(bool put);
     void Switch(Ref<AbilityInterface> interface) const;
     void OnAnimationEvent(const AnimationEvent& event);
@@ -74,6 +76,7 @@ public:
     float speed = 10;          ///< Of the hands, per second.
     float maxSpeedTime = 2;    ///< Seconds for a throw's full charge.
     float maxThrowSpeed = 25;  ///< Metres per second.
+    float putReach = 3;        ///< Metres from her eyes to where she may lay a thing down.
 
 private:
     void OnTaskStarted();
@@ -88,6 +91,7 @@ private:
     void RestHands();
 
     Routine Put();
+    Routine LayDown(Ref<Item> item, LayingPlace place);
     Routine Throw(float holdTime);
     void Calm(float charge) const;
     void ApplyOrAct();
