@@ -111,6 +111,27 @@ TEST_F(Markers, AndBubblesKeepClearOfTheHud) {
     EXPECT_TRUE(inTheCorner.Overlap(joystick).IsEmpty()) << "it moves, though it cannot come wholly onto the screen";
 }
 
+TEST_F(Markers, AndKeepClearOfWhatAPieceOfTheHudDrawsBeyondItsBox) {
+    run.Load(R"(
+        - name: Hud
+          components: {Canvas: }
+          children:
+            - name: Bar
+              components: {HudCover: , Rect: {position: [0, 300], size: [260, 48]}}
+              children:
+                - name: Caption
+                  components: {Rect: {anchor: TopLeft, pivot: [0, 0], size: [200, 30]}, Label: {text: Food}}
+        - {name: UnderTheCaption})");
+    run.Step();
+    const Box caption = run.Get<Rect>("Caption")->WorldBox();
+    const Ray ray = Camera::Main()->RayThroughScreen(caption.Centre());
+    run.Object("UnderTheCaption").GetTransform().SetPosition(ray.origin + ray.direction * 3.0F);
+    const auto marker = Mark("UnderTheCaption", 0);
+    run.StepSeconds(0.5F);
+
+    EXPECT_TRUE(marker->pin->WorldBox().Overlap(caption).IsEmpty());
+}
+
 TEST_F(Markers, AndBubblesGrowNoLargerThanAShareOfTheScreenAsSheComesNear) {
     run.Load(R"(
         - name: Close
