@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/physics/Body.h"
+#include "engine/physics/Casts.h"
 #include "engine/physics/Collider.h"
 #include "game/household/baby/Baby.h"
 #include "game/household/baby/BabyChair.h"
@@ -253,6 +254,32 @@ TEST_F(PlayedDay, SheWalksPastTheHighChairToTheSinkWithAPacifier) {
         }
 
         EXPECT_TRUE(isPast()) << offset;
+    }
+}
+
+TEST_F(PlayedDay, WhatSheHoldsStaysAboveTheCounterAsSheLooksDownAtIt) {
+    constexpr float kCounterTop = 1.3F;
+    constexpr int kFramesOfWalking = 30;
+    Begin(2);
+    const Ref<Pacifier> pacifier = FindFirst<Pacifier>();
+    const Vec3 spot = pacifier->GetTransform().Position();
+    Take(pilot, *pacifier);
+    // Up against the counter, from where she took it.
+    LookAt(pilot, spot + kUp * (mother::Eye().y - kCounterTop));
+    for (int frame = 0; frame < kFramesOfWalking; ++frame) {
+        pilot.thumbs.Tilt(Vec2(0, 1));
+        pilot.Wait(TestRun::kFrame);
+    }
+    const Vec3 ahead = Normalized(Flattened(spot - mother::Eye()));
+    std::vector<Ref<Collider>> met;
+    for (const float along : {0.8F, 0.6F, 0.4F, 0.2F}) {
+        LookAt(pilot, Vec3(mother::Eye().x, kCounterTop, mother::Eye().z) + ahead * along);
+        pilot.Wait(1);
+        FindOverlapping(pacifier->Get<Collider>()->WorldVolume(), met,
+                        {.hitsTriggers = false, .ignoredTree = run.Object("Player")});
+        // Other pacifiers may be in the way; furniture may not.
+        std::erase_if(met, [](const Ref<Collider>& other) { return other->AttachedBody(); });
+        EXPECT_THAT(met, testing::IsEmpty()) << along << " m ahead";
     }
 }
 

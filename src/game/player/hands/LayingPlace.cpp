@@ -7,6 +7,7 @@
 #include "engine/physics/Casts.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/player/hands/Solids.h"
 
 namespace qh {
 namespace {
@@ -19,30 +20,15 @@ constexpr float kRingSpacing = 0.15F;  ///< Metres between the rings of spots ro
 constexpr int kRings = 3;
 constexpr float kSupportSearch = 0.2F;  ///< Metres up and down from the spot in view.
 
-/// The item's solids as they would be, turned by `turn` about its origin and then shifted.
-std::vector<Volume> SolidsPlaced(const SceneObject& item, Quat turn, Vec3 shift) {
+/// The item's solids as they would be, turned by `turn` about its origin.
+std::vector<Volume> SolidsTurned(const SceneObject& item, Quat turn) {
     const Vec3 origin = item.GetTransform().Position();
-    std::vector<Volume> solids;
-    for (const Ref<Collider>& collider : item.GetAllInChildren<Collider>()) {
-        if (collider->IsEnabled() && !collider->IsTrigger()) {
-            Volume volume = collider->WorldVolume();
-            volume.center = origin + turn * (volume.center - origin) + shift;
-            volume.rotation = turn * volume.rotation;
-            solids.push_back(volume);
-        }
+    std::vector<Volume> solids = SolidsOf(item);
+    for (Volume& volume : solids) {
+        volume.center = origin + turn * (volume.center - origin);
+        volume.rotation = turn * volume.rotation;
     }
     return solids;
-}
-
-bool IsClear(const std::vector<Volume>& solids, Vec3 shift, const Ref<SceneObject>& her) {
-    std::vector<Ref<Collider>> found;
-    for (const Volume& solid : solids) {
-        FindOverlapping(solid.Shifted(shift), found, {.hitsTriggers = false, .ignoredTree = her});
-        if (!found.empty()) {
-            return false;
-        }
-    }
-    return true;
 }
 
 /// The first fixed thing along the line, if things can stay on it there.
@@ -106,7 +92,7 @@ std::optional<LayingPlace> FindLayingPlace(const Transform& view, const Ref<Scen
     const Transform& held = item.GetTransform();
     const Quat upright = RotationBetween(held.Up(), kUp) * held.Rotation();
     const Quat turn = upright * glm::conjugate(held.Rotation());
-    const std::vector<Volume> solids = SolidsPlaced(item, turn, Vec3{0});
+    const std::vector<Volume> solids = SolidsTurned(item, turn);
     if (solids.empty()) {
         return std::nullopt;
     }
@@ -122,13 +108,13 @@ std::optional<LayingPlace> FindLayingPlace(const Transform& view, const Ref<Scen
 
     // Beside whatever lies where she looks, such as the baby on its table, rather than on top of it.
     for (const Vec3& spot : SpotsAround(*ground, Normalized(Flattened(view.Forward())), her)) {
-        if (IsClear(solids, shiftTo(spot), her)) {
+        if (IsClear(solids, shiftTo(spot), her, Meeting::Anything)) {
             return placed(shiftTo(spot));
         }
     }
     for (float lift = kLiftStep; lift <= kMostLift; lift += kLiftStep) {
         const Vec3 shift = shiftTo(*ground) + kUp * lift;
-        if (IsClear(solids, shift, her)) {
+        if (IsClear(solids, shift, her, Meeting::Anything)) {
             return placed(shift);
         }
     }

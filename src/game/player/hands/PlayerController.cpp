@@ -69,6 +69,7 @@ void PlayerController::FirstFrame() {
     InputManager::Instance().AddButton(Buttons::kAct);
     left.Bind(leftIK);
     right.Bind(rightIK);
+    clearance.Bind(root);
     leftHandBone = leftHandBone ? leftHandBone : anim->Bone(HumanBone::LeftHand);
     rightHandBone = rightHandBone ? rightHandBone : anim->Bone(HumanBone::RightHand);
     swipeLook = swipeLook ? swipeLook : FindFirst<SwipeLook>();
@@ -99,6 +100,7 @@ void PlayerController::AfterFrame() {
     if (currentItem) {
         held.Aim(currentItem->GetTransform());
     }
+    clearance.Keep(HeldFromView(), Object());
     if (swipeLook) {
         swipeLook->useBlockers = true;
     }
@@ -142,6 +144,11 @@ void PlayerController::OnTaskStarted() {
     if (const auto hunger = tasks.GetNeed<MomHungry>()) {
         SpeedPenalty::Instance().AddPenaltyProvider({hunger, [hunger] { return hunger->level <= 0; }});
     }
+}
+
+const SceneObject* PlayerController::HeldFromView() const {
+    const bool fromView = held.itemInfo && held.itemInfo->parent != PoseRule::Parent::Base;
+    return currentItem && fromView && !taking && !handReachedOut ? &currentItem->Object() : nullptr;
 }
 
 void PlayerController::MoveHands() {

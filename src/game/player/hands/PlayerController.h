@@ -2,6 +2,7 @@
 
 #include "game/player/hands/HandGoal.h"
 #include "game/player/hands/HandHygiene.h"
+#include "game/player/hands/HeldClearance.h"
 #include "game/player/hands/HeldPose.h"
 #include "game/player/hands/LayingPlace.h"
 #include "game/player/items/Item.h"
@@ -89,6 +90,8 @@ private:
     void SetPhase(PoseRule::Phase phase);
     Ref<Transform> ParentFor(const PoseRule& rule) const;
     void RestHands();
+    /// What she holds from her view rather than from her body, unless a take or a dock places it.
+    const SceneObject* HeldFromView() const;
 
     Routine Put();
     Routine LayDown(Ref<Item> item, LayingPlace place);
@@ -100,6 +103,7 @@ private:
     HandGoal left;
     HandGoal right;
     HeldPose held;
+    HeldClearance clearance;
     HandHygiene hygiene;
     Ref<MomStress> stress;
     Quat reachoutTargetLocalRotation = kNoRotation;
