@@ -82,6 +82,21 @@ TEST_F(Tapping, ThePanelSwallowsTheTapThatClosesItButNotTheNextOne) {
     EXPECT_TRUE(TapTakes(centre));
 }
 
+TEST_F(Tapping, TheTapThatDismissesANoticeStaysOnTheNotice) {
+    const Vec2 centre = Middle("Crosshair");
+    ShowBallAt(centre);
+    run.Load("- {template: templates/notice.yaml}");
+    run.Step();
+    const Ref<SceneObject> notice = run.Object("Notice");
+    const Vec2 dismiss = Middle("Dismiss");
+    ShowBallAt(dismiss);
+    const float yaw = Yaw();
+    EXPECT_FALSE(TapTakes(dismiss));
+    EXPECT_FALSE(notice) << "dismissed";
+    EXPECT_EQ(Yaw(), yaw);
+    EXPECT_TRUE(TapTakes(dismiss));
+}
+
 TEST_F(Tapping, AFingerThatBeginsOnAButtonNeverTurnsTheView) {
     run.Load("- {name: Lamp, position: [0, 2.2, 2.5], components: {BoxCollider: {size: 0.3}, Switcher: }}");
     run.StepSeconds(0.2F);

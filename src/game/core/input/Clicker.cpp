@@ -73,6 +73,9 @@ void Clicker::Press() {
     startPoint = Input::PointerPosition();
     pressFrame = Time::FrameNumber();
     FindElementsAt(startPoint, elements);
+    pressedOn.clear();
+    std::ranges::copy_if(elements, std::back_inserter(pressedOn),
+                         [this](const Ref<SceneObject>& element) { return !Contains(skip, element); });
     const bool skipThisTap =
         std::ranges::any_of(elements, [this](Ref<SceneObject> element) { return Contains(blockers2, element); });
     down = !std::exchange(drop, false) && !skipThisTap;
@@ -81,6 +84,13 @@ void Clicker::Press() {
 void Clicker::Release() {
     const Ref<Camera> eye = cam ? cam : Camera::Main();
     if (!eye || !down || PointerOverUI() || glm::distance(startPoint, Input::PointerPosition()) >= kDragDistance) {
+        return;
+    }
+    // A button that closed its card as it was let go took the press, though nothing is left under the finger.
+    const auto isGone = [](const Ref<SceneObject>& element) {
+        return !element || !element->IsActive() || element->IsEnding();
+    };
+    if (std::ranges::any_of(pressedOn, isGone)) {
         return;
     }
     const Ray ray = eye->RayThroughScreen(Input::PointerPosition());

@@ -44,6 +44,7 @@ private:
     Vec2 startPoint{0};
     int64_t pressFrame = -1;
     std::vector<Ref<SceneObject>> elements;
+    std::vector<Ref<SceneObject>> pressedOn;  ///< The elements under the press that a tap does not pass through.
     std::vector<CastHit> hits;
 };
 
