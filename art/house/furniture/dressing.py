@@ -16,8 +16,12 @@ PASTELS = (p.PINK, p.YELLOW, p.MINT, p.BLUE, p.LILAC, p.ORANGE)
 
 
 def floor_lamp():
+    """Solid only where it is drawn: a box round its thin pole would catch taps meant for the cot beside it."""
     stand = lathe([(0.24, 0), (0.24, 0.03), (0.19, 0.06), (0.05, 0.09), (0.025, 0.16)], p.WOOD)
-    lamp = standing("FloorLamp", [stand, rod((0, 0.1, 0), (0, 2.2, 0), 0.024, p.WOOD)], 0.4, 2.5, 0.4)
+    lamp = Node("FloorLamp", merge(stand, rod((0, 0.1, 0), (0, 2.2, 0), 0.024, p.WOOD)))
+    lamp.box_collider((0.48, 0.16, 0.48), (0, 0.08, 0))
+    lamp.box_collider((0.06, 2.0, 0.06), (0, 1.1, 0))
+    lamp.box_collider((0.72, 0.47, 0.72), (0, 2.23, 0))
     return lamp.add(*_shade(0.36, 2.0, 14))
 
 

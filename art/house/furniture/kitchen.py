@@ -101,7 +101,12 @@ def fridge(color=p.BUTTER):
         star(0.07, p.BLUE, (-0.3, 1.35, 0.51)),
         star(0.06, p.MINT, (0.02, 1.2, 0.51), (0, 0, 20)),
     ]
-    return standing("Fridge", parts, 1.2, 2.66, DEPTH)
+    # Its body and each door within their rounded edges: a plain box would stand out of the gap between the doors
+    # and catch the taps on what lies beside it.
+    node = Node("Fridge", merge(parts)).box_collider((1.1, 2.66, 0.81), (0, 1.33, -0.085))
+    for height, y in ((1.4, 0.88), (0.85, 2.14)):
+        node.box_collider((1.1, height, 0.14), (0, y, 0.41))
+    return node
 
 
 def kitchen_table():

@@ -94,19 +94,22 @@ void Clicker::Release() {
         return;
     }
     const Ray ray = eye->RayThroughScreen(Input::PointerPosition());
+    const std::optional<CastHit> met = Met(ray.origin, ray.direction);
+    if (met && met->collider->Object().GetInParents<AbilityInterface>()) {
+        Tap(*met);
+    }
+}
+
+std::optional<CastHit> Clicker::Met(Vec3 origin, Vec3 direction) {
     // What she carries turns with the view, which could never catch up with it.
     const Ref<PlayerController> player = PlayerController::instance;
-    CastSphereAll(ray.origin, kTapRadius, ray.direction, kEndless, hits,
-                  {.ignoredTree = player ? &player->Object() : nullptr});
+    CastSphereAll(origin, kTapRadius, direction, kEndless, hits, {.ignoredTree = player ? &player->Object() : nullptr});
     for (const CastHit& hit : hits) {
-        if (hit.collider->Object().GetInParents<AbilityInterface>()) {
-            Tap(hit);
-            return;
-        }
-        if (!hit.collider->IsTrigger()) {
-            return;
+        if (hit.collider->Object().GetInParents<AbilityInterface>() || !hit.collider->IsTrigger()) {
+            return hit;
         }
     }
+    return std::nullopt;
 }
 
 void Clicker::Tap(const CastHit& hit) {

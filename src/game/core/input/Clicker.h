@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/Casts.h"
 #include "engine/scene/Component.h"
 #include "game/core/input/IBlocker.h"
@@ -23,6 +25,8 @@ public:
     void AfterFrame() override;
 
     bool PointerOverUI();
+    /// What a tap along the ray meets first: a thing with interfaces, which it taps, or something solid, which ends it.
+    std::optional<CastHit> Met(Vec3 origin, Vec3 direction);
 
     inline static Ref<Clicker> instance;
 
