@@ -27,8 +27,6 @@
 #include "game/household/tasks/TaskManager.h"
 #include "game/household/wishes/ToyWish.h"
 #include "game/player/interfaces/InteractableDoor.h"
-#include "game/player/interfaces/InterfaceProvider.h"
-#include "playtest/chores/BabyCare.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/play/DayPlay.h"
 #include "playtest/play/Lessons.h"
@@ -184,35 +182,6 @@ TEST_F(PlayedDay, WhatSheLaysOnTheChangingTableStaysThere) {
         pilot.Wait(2);
         EXPECT_GT(powder->GetTransform().Position().y, kTop - 0.05F) << depth;
     }
-}
-
-TEST_F(PlayedDay, ThePowderLaidDownBesideTheLyingBabyStaysThere) {
-    constexpr float kNear = 0.1F;
-    constexpr float kBeside = 0.7F;
-    constexpr float kTop = 1.2F;
-    Begin(2);
-    const Ref<Baby> baby = Baby::instance;
-    CarryBabyTo(pilot, *FindFirst<ChangingTable>());
-    EmptyHands(pilot);
-    Use(pilot, "take off", *baby->diaperInterface);
-    BinHeldNappy(pilot);
-    const Ref<BabyPowder> powder = FindFirst<BabyPowder>();
-    const Vec3 place = powder->GetTransform().Position();
-    Take(pilot, *powder);
-    Use(pilot, "powder", *baby);
-    const auto powderAfterAWhile = [&] {
-        EmptyHands(pilot);
-        pilot.Wait(2);
-        return powder->GetTransform().Position();
-    };
-
-    // From where she powdered it, which is farther off than her hands reach, still looking at it.
-    const Vec3 byTheBaby = powderAfterAWhile();
-    EXPECT_GT(byTheBaby.y, kTop);
-    EXPECT_LT(glm::distance(Flattened(byTheBaby), Flattened(baby->GetTransform().Position())), kBeside);
-    Take(pilot, *powder);
-    LookAt(pilot, place);
-    EXPECT_LT(glm::distance(powderAfterAWhile(), place), kNear);
 }
 
 TEST_F(PlayedDay, SheWalksRoundTheHighChairWithTheBaby) {

@@ -54,7 +54,6 @@ void PlayerController::Describe(Description<PlayerController>& player) {
         .Field("speed", &PlayerController::speed)
         .Field("maxSpeedTime", &PlayerController::maxSpeedTime)
         .Field("maxThrowSpeed", &PlayerController::maxThrowSpeed)
-        .Field("putReach", &PlayerController::putReach)
         .Method("Take", &PlayerController::Take)
         .Method("Switch", &PlayerController::Switch)
         .Method("OnAnimationEvent", &PlayerController::OnAnimationEvent);

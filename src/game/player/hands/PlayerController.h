@@ -4,7 +4,6 @@
 #include "game/player/hands/HandHygiene.h"
 #include "game/player/hands/HeldClearance.h"
 #include "game/player/hands/HeldPose.h"
-#include "game/player/hands/LayingPlace.h"
 #include "game/player/items/Item.h"
 
 namespace qh {
@@ -39,8 +38,7 @@ public:
     void Take(Ref<AbilityInterface> interface);
     /// Lets go at the end of the frame. `callback` runs after the item's `onReleased` list and before "ItemDroped".
     void ReleaseItem(Callback<> callback = nullptr);
-    /// Lays the item down on the surface in view within `putReach`, else lets it go where it is; or throws it along the
-    /// view.
+    /// Puts the item down where it is, or else throws it along the view.
     void PutItem(bool put);
     void Switch(Ref<AbilityInterface> interface) const;
     void OnAnimationEvent(const AnimationEvent& event);
@@ -77,7 +75,6 @@ public:
     float speed = 10;          ///< Of the hands, per second.
     float maxSpeedTime = 2;    ///< Seconds for a throw's full charge.
     float maxThrowSpeed = 25;  ///< Metres per second.
-    float putReach = 3;        ///< Metres from her eyes to where she may lay a thing down.
 
 private:
     void OnTaskStarted();
@@ -94,7 +91,6 @@ private:
     const SceneObject* HeldFromView() const;
 
     Routine Put();
-    Routine LayDown(Ref<Item> item, LayingPlace place);
     Routine Throw(float holdTime);
     void Calm(float charge) const;
     void ApplyOrAct();

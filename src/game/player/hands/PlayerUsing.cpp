@@ -3,14 +3,12 @@
 #include "engine/physics/Casts.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Log.h"
-#include "engine/scene/Time.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/input/InputNames.h"
 #include "game/core/settings/Haptic.h"
 #include "game/household/needs/MomStress.h"
 #include "game/player/abilities/Abilities.h"
-#include "game/player/hands/Hand.h"
 #include "game/player/hands/PlayerController.h"
 #include "game/player/hands/ThrowArc.h"
 #include "game/player/interfaces/AbilityInterfaceApplyItem.h"
@@ -26,7 +24,6 @@ constexpr float kCalmPerThrow = 0.15F;
 constexpr float kFullCharge = 0.99F;
 constexpr float kReachoutLength = 5;       ///< Divided by the hands' speed, the seconds that it takes.
 constexpr float kReachedDistance = 0.15F;  ///< Metres.
-constexpr float kLayingTime = 0.25F;       ///< Seconds.
 
 }  // namespace
 
@@ -39,35 +36,9 @@ void PlayerController::PutItem(bool put) {
 Routine PlayerController::Put() {
     putting = true;
     co_await NextFrame();
-    // Her hands reach less far than her body is wide: what she lets go of where they are would fall in front of the
-    // table that she looks at.
-    if (const Ref<Item> item = currentItem) {
-        if (const auto place = FindLayingPlace(cam->GetTransform(), Object(), item->Object(), putReach)) {
-            co_await LayDown(item, *place);
-        }
-    }
     release = true;
     co_await Until([this] { return !currentItem; });
     putting = false;
-}
-
-Routine PlayerController::LayDown(Ref<Item> item, LayingPlace place) {
-    // Out of her hand, and over to the place, as her hand reaches after it.
-    held.itemInfo.reset();
-    Transform& laid = item->GetTransform();
-    laid.SetParent(nullptr);
-    rightHand->Play("Take");
-    const Vec3 from = laid.Position();
-    const Quat turn = laid.Rotation();
-    for (float time = 0; time < kLayingTime; time += Time::Delta()) {
-        const float fraction = time / kLayingTime;
-        laid.SetPose(Lerp(from, place.position, fraction), Slerp(turn, place.rotation, fraction));
-        co_await NextFrame();
-        if (!item || item->IsEnding()) {
-            co_return;
-        }
-    }
-    laid.SetPose(place.position, place.rotation);
 }
 
 Routine PlayerController::Throw(float holdTime) {
