@@ -10,8 +10,8 @@ namespace qh::physics {
 
 class ShapeTree;
 
-/// Works out how far a mover's capsule gets, sliding along what is in its way. Head on, sliding gets it nowhere; so when
-/// it is stopped by something that it can step round, it steps aside towards the nearer end of it.
+/// Works out how far a mover's capsule gets, sliding along what is in its way. Head on, sliding gets it nowhere; so
+/// when it is stopped by something that it can step round, it steps aside towards the nearer end of it.
 class Slide {
 public:
     struct Result {
