@@ -123,5 +123,28 @@ TEST_F(Taps, NothingUndrawnTakesTheTapMeantForAThingThatSheCanUse) {
     }
 }
 
+TEST_F(Taps, OnEitherEndOfTheCotLayTheBabyIn) {
+    OpenHouse();
+    Use("Baby/Head");
+    const Transform& cot = run.Object("House/LivingRoom/Cot").GetTransform();
+    // The lamp stands by the far end; its box, round the pole and the shade, once took the taps on that end board.
+    for (const float end : {0.96F, -0.96F}) {
+        for (const float along : {0.2F, 0.6F}) {
+            SCOPED_TRACE(fmt::format("end board at {}, standing at {}", end, along));
+            ASSERT_TRUE(Hands().currentItem);
+            for (const float out : {2.6F, 1.8F}) {
+                const Vec3 stand = cot.PointToWorld({along, 0, out});
+                WalkTo(stand.x, stand.z);
+            }
+            LookAt(cot.PointToWorld({0, 0.9F, 0}));
+            run.StepSeconds(0.3F);
+            run.Tap(Vec2(Camera::Main()->WorldToScreen(cot.PointToWorld({end, 1.1F, 0.2F}))));
+            run.StepSeconds(2);
+            EXPECT_FALSE(Hands().currentItem);
+            Use("Baby/Head");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qh
