@@ -1,6 +1,7 @@
 #include "playtest/chores/BabyCare.h"
 
 #include "game/household/baby/Baby.h"
+#include "game/household/baby/ChangingTable.h"
 #include "game/household/baby/Cot.h"
 #include "game/household/baby/Pacifier.h"
 #include "game/household/baby/Toy.h"
@@ -28,6 +29,10 @@ void CarryBabyTo(Pilot& pilot, const BabyFurniture& furniture) {
         Use(pilot, "lay the baby on", furniture);
         pilot.Expect([&furniture] { return furniture.baby && !mother::Held(); }, 1, "the baby to lie there");
     }
+}
+
+void LayBabyOnChangingTable(Pilot& pilot) {
+    CarryBabyTo(pilot, *Required(pilot, FindFirst<ChangingTable>(), "changing table"));
 }
 
 void GivePacifier(Pilot& pilot) {

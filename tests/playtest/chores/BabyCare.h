@@ -13,5 +13,7 @@ void GiveHeldToBaby(Pilot& pilot);
 
 /// Fetches the baby and puts it there, unless it is there already.
 void CarryBabyTo(Pilot& pilot, const BabyFurniture& furniture);
+/// The same to the house's changing table; a setback when there is none.
+void LayBabyOnChangingTable(Pilot& pilot);
 
 }  // namespace qh::playtest

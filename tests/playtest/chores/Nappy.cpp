@@ -1,6 +1,5 @@
 #include "game/household/baby/Baby.h"
 #include "game/household/baby/BabyPowder.h"
-#include "game/household/baby/ChangingTable.h"
 #include "game/household/baby/Diaper.h"
 #include "game/household/baby/DiaperUsed.h"
 #include "game/household/objects/TrashBin.h"
@@ -18,7 +17,7 @@ constexpr float kNappyRadius = 0.2F;  ///< Metres.
 constexpr float kFlightTime = 1;      ///< Seconds.
 
 void TakeNappyOff(Pilot& pilot) {
-    CarryBabyTo(pilot, *Required(pilot, FindFirst<ChangingTable>(), "changing table"));
+    LayBabyOnChangingTable(pilot);
     EmptyHands(pilot);
     Use(pilot, "take off", *Baby::instance->diaperInterface);
     if (Baby::instance->diaper->IsSwitchedOn()) {

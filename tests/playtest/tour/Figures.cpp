@@ -1,5 +1,4 @@
 #include "game/household/baby/Baby.h"
-#include "game/household/baby/ChangingTable.h"
 #include "game/household/baby/Pacifier.h"
 #include "game/household/baby/Toy.h"
 #include "game/household/characters/Dog.h"
@@ -58,7 +57,7 @@ void ShowBaby(Pilot& pilot) {
     std::erase_if(states, [](const std::string& state) { return state.ends_with("Sad"); });
     Portraits portraits(pilot, *Baby::instance, states);
     ShowMoods(pilot, portraits, "Sit", kBeforeTheHighChair);
-    GoingOnAfterPanels(pilot, [&] { CarryBabyTo(pilot, *FindFirst<ChangingTable>()); });
+    GoingOnAfterPanels(pilot, [&] { LayBabyOnChangingTable(pilot); });
     ShowMoods(pilot, portraits, "Lie", kBeforeTheChangingTable);
     GoingOnAfterPanels(pilot, [&] { ChangeNappy(pilot); });
     GoingOnAfterPanels(pilot, [&] { GiveBottle(pilot); });
