@@ -31,7 +31,7 @@ float HeldClearance::WantedLift(const SceneObject& held, const Ref<SceneObject>&
     const std::vector<Volume> solids = SolidsOf(held);
     // As low as it may go: at rest, unless that is in something.
     for (float total = 0; total <= kMostLift; total += kLiftStep) {
-        if (IsClear(solids, kUp * (total - lift), her, Meeting::Fixed)) {
+        if (IsClearOfFixedThings(solids, kUp * (total - lift), her)) {
             return total;
         }
     }

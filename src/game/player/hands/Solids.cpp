@@ -17,14 +17,12 @@ std::vector<Volume> SolidsOf(const SceneObject& thing) {
     return solids;
 }
 
-bool IsClear(const std::vector<Volume>& solids, Vec3 shift, const Ref<SceneObject>& her, Meeting meeting) {
+bool IsClearOfFixedThings(const std::vector<Volume>& solids, Vec3 shift, const Ref<SceneObject>& her) {
     std::vector<Ref<Collider>> found;
-    const auto isMet = [meeting](const Ref<Collider>& other) {
-        return meeting == Meeting::Anything || !other->AttachedBody();
-    };
+    const auto isFixed = [](const Ref<Collider>& other) { return !other->AttachedBody(); };
     return std::ranges::all_of(solids, [&](const Volume& solid) {
         FindOverlapping(solid.Shifted(shift), found, {.hitsTriggers = false, .ignoredTree = her});
-        return std::ranges::none_of(found, isMet);
+        return std::ranges::none_of(found, isFixed);
     });
 }
 
