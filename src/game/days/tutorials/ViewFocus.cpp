@@ -148,8 +148,9 @@ Routine ViewFocus::Sweeping(float speed) {
 }
 
 Routine ViewFocus::Looking() {
-    // The walker drops a target that jumps without telling anyone; otherwise it always arrives.
-    co_await Until([this] { return !controller->targetLook; });
+    // The walker drops a target that jumps without telling anyone. A dock that draws her in holds the view back, and
+    // the two would pull against each other for ever.
+    co_await Until([this] { return !controller->targetLook || Stalled(); });
     End();
 }
 

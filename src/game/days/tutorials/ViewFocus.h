@@ -10,7 +10,7 @@ class FPSCharacterController;
 class SwipeLook;
 
 /// Turns the player's view for her. One turn runs at a time, and each ends: when it arrives, is replaced or loses its
-/// target, and a turn by the axes also when the view stops moving. The controls are then hers again.
+/// target, and also when the view stops moving short of it. The controls are then hers again.
 class ViewFocus : public Referable, public IBlocker {
 public:
     /// How a turn by the look axes goes.

@@ -3,6 +3,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/core/events/EventManager.h"
+#include "game/days/tutorials/TutorialManager.h"
 #include "game/household/needs/MomHungry.h"
 #include "game/household/needs/MomPep.h"
 #include "game/household/needs/NeedForHygien.h"
@@ -113,6 +114,22 @@ TEST_P(DockTest, WashesACup) {
     Use("Tap");
     UseDock("Water");
     EXPECT_TRUE(cup->IsClean());
+}
+
+/// A tap turns her view for her, and the dock draws her back the other way: the turn has to give up.
+TEST_P(KitchenTest, ATapThatTheDockHoldsBackEndsTheTurnAndTheDockLetsHerGo) {
+    StartKitchen();
+    const auto basin = run.Get<Dock>("Sink");
+    Use("PacifierSpot3/Pacifier");
+    Use("Tap");
+    Use("Water", 0);
+    ASSERT_TRUE(run.StepUntil([&] { return basin->IsDocked(); }, 1));
+    ViewFocus& focus = TutorialManager::Instance().focus;
+    focus.LookAt(run.Object("Baby").GetTransform(), {}, {});
+    ASSERT_TRUE(focus.IsTurning());
+
+    EXPECT_TRUE(run.StepUntil([&] { return !focus.IsTurning() && !basin->IsDocked(); }, 6));
+    EXPECT_FALSE(Walker().disableRotation || Walker().disableMovement);
 }
 
 TEST_P(KitchenTest, LeavingADockEarlyDoesNotCutTheNextOneShort) {
