@@ -27,6 +27,7 @@
 #include "game/household/tasks/TaskManager.h"
 #include "game/household/wishes/ToyWish.h"
 #include "game/player/interfaces/InteractableDoor.h"
+#include "playtest/chores/BabyCare.h"
 #include "playtest/chores/Chores.h"
 #include "playtest/play/DayPlay.h"
 #include "playtest/play/Lessons.h"
@@ -131,6 +132,15 @@ TEST_F(PlayedDay, FormulaIsShakenIntoABottle) {
     Use(pilot, "shake it into", *bottle);
 
     EXPECT_TRUE(pilot.WaitUntil([bottle] { return bottle->withFood; }, 2));
+}
+
+/// Her finger on the put button as she sets off: what she meant to give is gone, and she says so.
+TEST_F(PlayedDay, AThingThatLeavesHerHandsOnTheWayIsASetback) {
+    Begin(5);
+    Take(pilot, *FindFirst<Pacifier>());
+    Press(pilot, kPutButton);
+
+    EXPECT_THROW(GiveHeldToBaby(pilot), Setback);
 }
 
 TEST_F(PlayedDay, SheOpensTheDoorThatIsInHerWay) {

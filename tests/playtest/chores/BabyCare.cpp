@@ -19,7 +19,7 @@ void GiveHeldToBaby(Pilot& pilot) {
     pilot.Expect([&] { return !isOccupied(); }, kLongestPlay, "the baby to let go");
     // At its mouth, as a person would.
     const Ref<Baby> baby = Baby::instance;
-    Use(pilot, "give " + mother::Held()->Object().name + " to", *baby, baby->Object().Find("Mouth").Get());
+    Use(pilot, "give " + StillHeld(pilot).Object().name + " to", *baby, baby->Object().Find("Mouth").Get());
     pilot.Expect([] { return !mother::Held(); }, 1, "the baby to take it");
 }
 

@@ -41,8 +41,9 @@ void DrinkCoffee(Pilot& pilot) {
     MakeCoffee(pilot);
     pilot.BeginAction("drink the coffee");
     GetReady(pilot);
+    const Ref<CoffeeCup> cup = StillHeld(pilot).Get<CoffeeCup>();
     LookRound(pilot, 0, -mother::Walker().camMinRot);
-    pilot.Expect([] { return mother::Held<CoffeeCup>()->coffee->IsPouring(); }, 1, "the cup to tip");
+    pilot.Expect([cup] { return cup && cup->coffee->IsPouring(); }, 1, "the cup to tip");
     pilot.ShotOfAction();
     pilot.Wait(kSipTime);
     LookRound(pilot, 0, 0);

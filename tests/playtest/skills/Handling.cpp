@@ -220,6 +220,14 @@ void Take(Pilot& pilot, const Component& item) {
     }
 }
 
+const Item& StillHeld(const Pilot& pilot) {
+    const Ref<Item> held = mother::Held();
+    if (!held) {
+        pilot.Fail("what she held has left her hands");
+    }
+    return *held;
+}
+
 void EmptyHands(Pilot& pilot) {
     GetReady(pilot);
     if (mother::Held<Baby>()) {

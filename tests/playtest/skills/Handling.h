@@ -4,6 +4,7 @@
 #include "playtest/skills/Pilot.h"
 
 namespace qh {
+class Item;
 class SitPoint;
 class Switcher;
 }  // namespace qh
@@ -24,6 +25,8 @@ void SitOn(Pilot& pilot, const SitPoint& seat);
 
 /// Takes the item on that component's object, after emptying her hands of anything else.
 void Take(Pilot& pilot, const Component& item);
+/// What she holds. A setback when her hands are empty: what she held can fall or be put down while she waits.
+const Item& StillHeld(const Pilot& pilot);
 /// Lets go of what she holds. The baby is not dropped, but seated in its chair.
 void EmptyHands(Pilot& pilot);
 
