@@ -1,4 +1,4 @@
-#include "game/days/startup/Loader.h"
+#include "game/days/legacy/Loader.h"
 
 #include "engine/data/Description.h"
 #include "engine/services/Device.h"
