@@ -6,6 +6,5 @@ namespace qh {
 
 REGISTER_COMPONENT(Cake);
 REGISTER_COMPONENT(Table);
-REGISTER_COMPONENT(Feeder);
 
 }  // namespace qh

@@ -10,7 +10,4 @@ class Cake : public Component {};
 /// Marks the dining table.
 class Table : public Component {};
 
-/// Marks a place where somebody is fed.
-class Feeder : public Component {};
-
 }  // namespace qh

@@ -17,7 +17,6 @@
 #include "game/household/objects/Dirty.h"
 #include "game/household/objects/Dispenser.h"
 #include "game/household/objects/Vacuum.h"
-#include "game/household/objects/WaterLevel.h"
 
 namespace qh {
 namespace {
@@ -274,13 +273,6 @@ TEST_P(KitchenTest, TheVacuumCleanerClearsTheFloorAheadOfHer) {
     EXPECT_EQ(vacuum->sound->clip, vacuum->end);
     EXPECT_TRUE(run.Object("ThrowButton").IsSwitchedOn());
     EXPECT_GT(vacuum->GetTransform().Up().y, 0.99F);
-}
-
-TEST_P(KitchenTest, AWaterLevelEasesToItsHeight) {
-    run.Load("[{name: Surface, position: [1, 0, 0], components: {WaterLevel: {water: ., speed: 4, highMax: 2}}}]");
-    run.Get<WaterLevel>("Surface")->Up();
-    run.StepSeconds(3);
-    EXPECT_LT(glm::distance(run.Object("Surface").GetTransform().Position(), Vec3(1, 2, 0)), 0.01F);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/household/objects/WaterLevel.h"
+#include "game/household/legacy/WaterLevel.h"
 
 #include "engine/data/Description.h"
 #include "engine/scene/Time.h"
