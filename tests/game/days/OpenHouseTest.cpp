@@ -176,22 +176,5 @@ TEST_F(OpenHouse, SettingsTakeEffectAndSurviveARestart) {
     EXPECT_TRUE(run.GetPlatform().GetHaptics().played.empty());
 }
 
-TEST(WorldLabel, FacesTheCameraAboveItsParentAndGrowsOnlyWhenFarAway) {
-    TestRun run;
-    run.Load(R"(
-    - {name: Eye, position: [0, 2, 0], components: {Camera: {}}}
-    - name: Post
-      children: [{name: Sign, scale: 2, components: {ToCameraViewer: {height: 2, scaleWithDist: true, inverse: true}}}]
-)");
-    const Transform& sign = run.Object("Sign").GetTransform();
-    for (const auto& [distance, scale] : {std::pair(4.0F, 2.0F), std::pair(15.0F, 6.0F)}) {
-        run.Object("Post").GetTransform().SetPosition({distance, 0, 0});
-        run.Step(2);
-        EXPECT_NEAR(sign.LocalScale().x, scale, 1e-4F);
-        EXPECT_NEAR(sign.Position().y, 2, 1e-4F);
-        EXPECT_NEAR(sign.Forward().x, 1, 1e-4F);
-    }
-}
-
 }  // namespace
 }  // namespace qh

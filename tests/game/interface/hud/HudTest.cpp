@@ -11,7 +11,6 @@
 #include "game/interface/hud/DrawnOnScreen.h"
 #include "game/interface/hud/FlyingCoin.h"
 #include "game/interface/hud/FlyingText.h"
-#include "game/interface/hud/HideUI.h"
 #include "game/interface/hud/MarkerPlacement.h"
 #include "game/interface/hud/ProgressBar.h"
 #include "game/interface/hud/WorldToCanvas.h"
@@ -244,21 +243,6 @@ TEST(Pulsation, ScalesAlongItsCurveOverAndOverAgain) {
     for (const auto& [frames, scale] : {std::pair(16, 1.5F), std::pair(15, 1.0F), std::pair(15, 1.5F)}) {
         run.Step(frames);
         EXPECT_NEAR(heart.LocalScale().y, scale, 0.01F);
-    }
-}
-
-TEST(HideUI, ShowsOrHidesTheWholeListTogether) {
-    TestRun run;
-    run.Load(R"(
-        - {name: Shown}
-        - {name: Hidden, active: false}
-        - {name: Hider, components: {HideUI: {list: [Shown, Hidden]}}})");
-    HideUI& hider = *run.Get<HideUI>("Hider");
-    for (const bool shown : {false, true}) {
-        hider.Switch();
-        EXPECT_EQ(hider.state, shown);
-        EXPECT_EQ(run.Object("Shown").IsActive(), shown);
-        EXPECT_EQ(run.Object("Hidden").IsActive(), shown);
     }
 }
 

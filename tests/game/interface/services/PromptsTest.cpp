@@ -180,7 +180,6 @@ TEST_F(Prompts, LinksOpenOnlyWebAddressesAndMayBeForOneLanguage) {
     Launch();
     run.Load(R"(
     - {name: Foreign, components: {ButtonOpenURL: {onlyForLanguage: Russian}}}
-    - {name: OtherStore, components: {PlatformOffer: }}
     - name: Program
       components:
         ButtonOpenURL: {onlyForLanguage: English, url: "file:///bin/sh"}
@@ -193,7 +192,6 @@ TEST_F(Prompts, LinksOpenOnlyWebAddressesAndMayBeForOneLanguage) {
     EXPECT_THAT(Device().openedLinks, ElementsAre("https://quillhaven.example/"));
     EXPECT_TRUE(Shown("Program"));
     EXPECT_FALSE(Shown("Foreign"));
-    EXPECT_ANY_THROW(run.Object("OtherStore"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/interface/hud/HideUI.h"
+#include "game/interface/hud/legacy/HideUI.h"
 
 #include "engine/data/Description.h"
 

@@ -1,4 +1,4 @@
-#include "game/interface/hud/ToCameraViewer.h"
+#include "game/interface/hud/legacy/ToCameraViewer.h"
 
 #include "engine/data/Description.h"
 #include "engine/render/Camera.h"
