@@ -2,7 +2,7 @@
 
 #include "engine/data/Description.h"
 #include "engine/scene/World.h"
-#include "game/interface/hud/indicators/OffScreenIndicator.h"
+#include "game/interface/hud/legacy/OffScreenIndicator.h"
 
 namespace qh {
 namespace {

@@ -1,8 +1,8 @@
-#include "game/interface/hud/indicators/TargetBehaviour.h"
+#include "game/interface/hud/legacy/TargetBehaviour.h"
 
 #include "engine/data/Description.h"
 #include "engine/scene/World.h"
-#include "game/interface/hud/indicators/OffScreenIndicator.h"
+#include "game/interface/hud/legacy/OffScreenIndicator.h"
 
 namespace qh {
 

@@ -1,4 +1,4 @@
-#include "game/interface/hud/UIFollowTarget.h"
+#include "game/interface/hud/legacy/UIFollowTarget.h"
 
 #include "engine/data/Description.h"
 #include "engine/render/Camera.h"

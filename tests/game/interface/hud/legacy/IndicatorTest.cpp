@@ -3,8 +3,8 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Rect.h"
 #include "game/core/debug/TimedTargetTest.h"
-#include "game/interface/hud/indicators/Indicator.h"
-#include "game/interface/hud/indicators/OffScreenIndicator.h"
+#include "game/interface/hud/legacy/Indicator.h"
+#include "game/interface/hud/legacy/OffScreenIndicator.h"
 #include "support/TestRun.h"
 
 namespace qh {

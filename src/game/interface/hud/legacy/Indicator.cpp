@@ -1,4 +1,4 @@
-#include "game/interface/hud/indicators/Indicator.h"
+#include "game/interface/hud/legacy/Indicator.h"
 
 #include "engine/data/Description.h"
 

@@ -1,4 +1,4 @@
-#include "game/interface/hud/indicators/OffScreenIndicator.h"
+#include "game/interface/hud/legacy/OffScreenIndicator.h"
 
 #include <limits>
 
@@ -8,7 +8,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/Rect.h"
-#include "game/interface/hud/indicators/Indicator.h"
+#include "game/interface/hud/legacy/Indicator.h"
 
 namespace qh {
 namespace {
