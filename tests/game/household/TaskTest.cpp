@@ -134,6 +134,25 @@ TEST_F(DayTask, BarsShowTheirNeedsAndPulseWhileTheyAreLow) {
     EXPECT_FALSE(Day().GetBar<MomHungry>());
 }
 
+TEST_F(DayTask, ABarShowsAtOnceWhereItsFillIsSlidingToAndHidesItOnceThere) {
+    Play({"sleep"}, {"hunger"});
+    MomHungry& hunger = NeedOf<MomHungry>();
+    const ProgressBar& bar = *Day().GetBar<MomHungry>();
+    const Picture& target = *bar.Object().GetInChildren<SuperPuperProgressBar>()->pb;
+    const auto& row = bar.Object().Children();
+    EXPECT_LT(std::ranges::find(row, &target.Object()), std::ranges::find(row, &bar.fill->Object()))
+        << "drawn below the fill";
+    hunger.level = 0.2F;
+    run.StepSeconds(3);
+
+    hunger.level = 0.9F;
+    run.Step();
+    EXPECT_FLOAT_EQ(target.Fill(), bar.val);
+    EXPECT_LT(bar.fill->Fill(), target.Fill() - 0.5F) << "the fill has only begun to rise";
+    run.StepSeconds(3);
+    EXPECT_GE(bar.fill->Fill(), target.Fill()) << "the settled fill covers it";
+}
+
 TEST_F(DayTask, SublinesFollowTheStepsOfTheCheckerAndOfALesson) {
     Play({"pampers"});
     Baby& baby = *Baby::instance;
