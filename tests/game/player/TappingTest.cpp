@@ -109,5 +109,15 @@ TEST_F(Tapping, AFingerThatBeginsOnAButtonNeverTurnsTheView) {
     }
 }
 
+TEST_F(Tapping, AFingerThatBeginsOnAButtonOfAPanelNeverTurnsTheView) {
+    run.Object("Sheet").SetActive(true);
+    run.StepSeconds(1);
+    const Vec2 start = Middle("Close");
+    run.Drag(start, start - Vec2(250, 0), 0.5F);
+    run.StepSeconds(0.5F);
+    EXPECT_EQ(Yaw(), 0);
+    EXPECT_TRUE(Shown("Sheet")) << "the finger left the button before it lifted";
+}
+
 }  // namespace
 }  // namespace qh
