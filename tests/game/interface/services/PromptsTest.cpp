@@ -164,6 +164,33 @@ TEST_F(Prompts, TheNextLaunchReportsThePlayingTimeInTensOfSecondsToEveryService)
     EXPECT_EQ(Store::GetInt("SessionID"), 3);
 }
 
+TEST_F(Prompts, ALaunchThatEndsBeforeItsReportIsSentLeavesTheReportToTheNext) {
+    Store::SetInt("SessionID", 1);
+    Store::SetInt("SessionTime", 90);
+    StartFromTheLogo();
+    run.StepSeconds(4);
+    Tap("BtnAgree");
+    ASSERT_TRUE(run.StepUntil([] { return Scenes::Current().ActiveName() == "Main"; }));
+    run.StepSeconds(12);
+    ASSERT_EQ(Sent("SessionTime").size(), 1);
+
+    run.Restart();
+    Platform& platform = run.GetPlatform();
+    StartFromTheLogo();
+    ASSERT_TRUE(run.StepUntil([&] { return platform.GetSocialNetwork().IsInitialized(); }));
+    ASSERT_FALSE(platform.GetAdNetwork().IsInitialized()) << "the report is still held back";
+
+    run.Restart();
+    StartFromTheLogo();
+    ASSERT_TRUE(run.StepUntil([] { return Scenes::Current().ActiveName() == "Main"; }));
+    run.StepSeconds(3);
+    const std::vector<AnalyticsRecord> reports = Sent("SessionTime");
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports[1].value, 10);
+    EXPECT_EQ(reports[1].parameters, (AnalyticsValues{{"fb_session_id", 2}}));
+    EXPECT_EQ(Store::GetInt("SessionID"), 3);
+}
+
 TEST_F(Prompts, AVideoButtonSaysWhyItHasNothingToShow) {
     run.GetPlatform().GetAdNetwork().failures.load = true;
     Launch();

@@ -27,12 +27,16 @@ void SessionTimeTracker::Created() {
     instance = this;
     Object().KeepAcrossLoads();
     previousTime = std::max(Store::GetInt(kTimeKey), 0);
+    reportPending = Store::Has(kSessionKey);
 }
 
 void SessionTimeTracker::TrackInGameTime() {
     time += Time::RealDelta();
     if (time > TimeThreshold) {
-        Store::SetInt(kTimeKey, TimeThreshold);
+        // Until the last run's report is out, its figure is the stored one.
+        if (!reportPending) {
+            Store::SetInt(kTimeKey, TimeThreshold);
+        }
         TimeThreshold += kTimeStep;
     }
 }
@@ -41,22 +45,20 @@ Routine SessionTimeTracker::OpenSession() {
     while (!Platform::Current().GetSocialNetwork().IsInitialized()) {
         co_await NextFrame();
     }
-    const bool reported = Store::Has(kSessionKey);
-    if (reported) {
+    if (reportPending) {
         sessionID = std::clamp(Store::GetInt(kSessionKey), 0, std::numeric_limits<int>::max() - 1);
+        // Analytics holds back an event until the ad network is up too, but only for as long as its scene lasts, and
+        // the ad network starts in Main, after the boot scene has gone. This tracker lasts the whole run, so it waits
+        // instead. The store keeps the last run's number and time until then, so a run that ends meanwhile leaves
+        // its report to the next launch.
+        while (!Analytics::IsReady()) {
+            co_await NextFrame();
+        }
+        Analytics::SendEvent("SessionTime", static_cast<float>(previousTime), {"fb_session_id", sessionID});
+        reportPending = false;
     }
-    const int previousID = sessionID;
     Store::SetInt(kSessionKey, ++sessionID);
-    Store::SetInt(kTimeKey, 0);
-    if (!reported) {
-        co_return;
-    }
-    // Analytics holds back an event until the ad network is up too, but only for as long as its scene lasts, and the
-    // ad network starts in Main, after the boot scene has gone. This tracker lasts the whole run, so it waits instead.
-    while (!Analytics::IsReady()) {
-        co_await NextFrame();
-    }
-    Analytics::SendEvent("SessionTime", static_cast<float>(previousTime), {"fb_session_id", previousID});
+    Store::SetInt(kTimeKey, TimeThreshold - kTimeStep);  // this run's time so far, which the frames held back
 }
 
 }  // namespace qh

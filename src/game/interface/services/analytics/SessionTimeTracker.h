@@ -27,6 +27,7 @@ private:
     Routine OpenSession();
 
     int previousTime = 0;           ///< Seconds that the last run lasted.
+    bool reportPending = false;     ///< The last run's report is not sent yet.
     double time = 0;                ///< Real seconds.
     int TimeThreshold = kTimeStep;  ///< Seconds at which the store is written next.
 };
