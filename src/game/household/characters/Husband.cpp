@@ -145,7 +145,8 @@ void Husband::SetAngry(bool value) {
 void Husband::Drink() {
     Transform& cup = currCup->GetTransform();
     ikTarget->SetPosition(cup.Position() + shift);
-    if (weight > kArrivedWeight && !drinkingSound) {
+    // The clip is shorter than his drink, so it starts again whenever it ends.
+    if (weight > kArrivedWeight && !SFXPlayer::Instance().IsPlaying(SFXLibrary::instance->drinking)) {
         Log::Error("Here");
         drinkingSound =
             SFXPlayer::Instance().Play(SFXLibrary::instance->drinking, /*repeat=*/false, /*samePlayer=*/true);

@@ -1,4 +1,5 @@
 #include "engine/physics/Body.h"
+#include "game/core/audio/SFXPlayer.h"
 #include "game/household/HouseFixture.h"
 #include "game/household/characters/Cake.h"
 #include "game/household/characters/DiningChair.h"
@@ -50,7 +51,12 @@ protected:
 
 TEST_F(HusbandTest, DrinksCleanCoffeeThrowsTheCupAndStaysCalmForHalfAMinute) {
     Serve(true, true);
-    run.StepSeconds(3.5F);
+    const Asset<SoundClip>& drinking = SFXLibrary::instance->drinking;
+    for (int second = 0; second < 3; ++second) {
+        run.StepSeconds(1);
+        EXPECT_TRUE(SFXPlayer::Instance().IsPlaying(drinking)) << "after " << second + 1 << " s, as long as he drinks";
+    }
+    run.StepSeconds(0.5F);
     EXPECT_FALSE(husband->angry);
     EXPECT_EQ(mood->level, 1);
     EXPECT_LT(glm::distance(cup->GetTransform().Position(), husband->mouth->Position()), 0.1F);
@@ -58,6 +64,7 @@ TEST_F(HusbandTest, DrinksCleanCoffeeThrowsTheCupAndStaysCalmForHalfAMinute) {
     run.StepSeconds(29);
     EXPECT_FALSE(husband->angry);
     EXPECT_EQ(cup->coffee->level, 0);
+    EXPECT_FALSE(SFXPlayer::Instance().IsPlaying(drinking));
     EXPECT_GT(cup->GetTransform().Position().z, husband->GetTransform().Position().z + 1);
     Use(cup->Object());
     EXPECT_EQ(Hands().currentItem, cup->Get<Item>());
