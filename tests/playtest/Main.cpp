@@ -6,6 +6,8 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/data/Text.h"
 #include "playtest/commands/Commands.h"
@@ -24,6 +26,20 @@ int ParseDay(std::string_view text) {
     return day;
 }
 
+/// Takes a language of the content in any case. A misspelt one would play in English and report nothing.
+std::string CheckLanguage(std::string& text) {
+    const std::vector<std::string> languages = ShippedLanguages();
+    const auto same = [&text](const std::string& name) {
+        return CLI::detail::to_lower(name) == CLI::detail::to_lower(text);
+    };
+    const auto known = std::ranges::find_if(languages, same);
+    if (known == languages.end()) {
+        return fmt::format("{} is not a language of the content, which has {}", text, fmt::join(languages, ", "));
+    }
+    text = *known;
+    return "";
+}
+
 void AddFlags(CLI::App& app, Options& options) {
     const auto setSize = [&options](const std::string& text) {
         const std::optional<PixelSize> size = ParseSize(text);
@@ -36,8 +52,7 @@ void AddFlags(CLI::App& app, Options& options) {
     app.add_option("--fps", options.fps, "Frames per second (60)")->check(CLI::Range(kLowestFps, kHighestFps));
     app.add_option_function<std::string>("--size", setSize, "Of the screen (1280x720)")->type_name("WxH");
     app.add_option("--language", options.language, "Of the device (English)")
-        ->transform(
-            CLI::Transformer({{"English", "English"}, {"Russian", "Russian"}}, CLI::ignore_case).description(""))
+        ->transform(CLI::Validator(CheckLanguage, ""))
         ->type_name("L");
     app.add_option("--data-dir", options.dataFolder, "For the save and the logs (a temporary one)")->type_name("DIR");
     app.add_option("--shots", options.manner.shotFolder, "Draw each step and panel into this folder")->type_name("DIR");

@@ -1,5 +1,9 @@
 #include "playtest/commands/Options.h"
 
+#include "desktop/simulation/Simulation.h"
+#include "engine/data/Lists.h"
+#include "game/core/localization/Localizer.h"
+
 namespace qh::playtest {
 
 SimulationSettings Options::Settings() const {
@@ -14,6 +18,15 @@ SimulationSettings Options::Settings() const {
         .graphics = !manner.shotFolder.empty(),
         .sound = recordsSound ? SoundOutput::Recording : SoundOutput::None,
     };
+}
+
+std::vector<std::string> ShippedLanguages() {
+    const Simulation run({.contentDir = FindContentFolder()});
+    std::vector<std::string> languages;
+    for (const std::string& language : Localizer::GetLanguages()) {
+        AddOnce(languages, language);
+    }
+    return languages;
 }
 
 }  // namespace qh::playtest

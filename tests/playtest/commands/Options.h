@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "desktop/Launch.h"
 #include "desktop/simulation/SimulationSettings.h"
@@ -23,5 +24,8 @@ struct Options {
     bool recordsSound = false;
     Manner manner;
 };
+
+/// The languages that the content has files for, each once.
+std::vector<std::string> ShippedLanguages();
 
 }  // namespace qh::playtest
