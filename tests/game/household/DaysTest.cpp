@@ -5,6 +5,7 @@
 #include <span>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "engine/data/Assets.h"
 #include "engine/data/Templates.h"
@@ -65,6 +66,18 @@ const std::map<std::string, NeedRule> kNeeds{
     {"Calm", {44, "BoosterStress"}},
 };
 
+/// A kind that the table lacks fails the test that asked, under the day's trace, and has the rule of none.
+template <class Rule>
+const Rule& RuleOf(const std::map<std::string, Rule>& rules, const std::string& kind) {
+    static const Rule none{};
+    const auto found = rules.find(kind);
+    if (found == rules.end()) {
+        ADD_FAILURE() << kind << " has no line in the rules at the top of this file";
+        return none;
+    }
+    return found->second;
+}
+
 Ref<Need> NeedOf(const Task& day, std::string_view description) {
     const auto found = std::ranges::find(day.needs, description, [](const auto& need) { return need->description; });
     return found != day.needs.end() ? *found : nullptr;
@@ -94,9 +107,9 @@ bool RunsOutUnattended(const Task& day, const Need& need) {
     }
     float seconds = 0;
     for (const Ref<Wish>& wish : day.wishes) {
-        seconds += kWishes.at(wish->eventName).seconds;
+        seconds += RuleOf(kWishes, wish->eventName).seconds;
     }
-    return kNeeds.at(need.description).content + need.RemainingTime() < seconds;
+    return RuleOf(kNeeds, need.description).content + need.RemainingTime() < seconds;
 }
 
 class Days : public testing::Test {
@@ -112,6 +125,19 @@ protected:
     TestRun run;
     const std::vector<Ref<Task>> days = playtest::DayTemplates();
 };
+
+TEST_F(Days, NameTheDayAndTheKindThatTheRulesLack) {
+    days[1]->wishes[0]->eventName = "Kite";
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        ForEachDay([](const Task& day, int /*number*/) { RunsOutUnattended(day, *day.needs[0]); });
+    }
+    ASSERT_GT(failures.size(), 0);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(),
+                testing::AllOf(testing::HasSubstr("Kite"), testing::HasSubstr("day 2")));
+}
 
 TEST_F(Days, AreListedOnceEach) {
     EXPECT_THAT(playtest::DayFiles(), testing::UnorderedElementsAreArray(ListContent("days", ".yaml")));
@@ -131,7 +157,7 @@ TEST_F(Days, AllDifferAndGrowToWhatTheHudHolds) {
         std::multiset<std::string> plan;
         for (const Ref<Wish>& wish : day.wishes) {
             EXPECT_TRUE(wish->eventName != WishKinds::kSleep || &wish == &day.wishes.back()) << "the baby would wake";
-            EXPECT_GE(number, kWishes.at(wish->eventName).taughtOn) << wish->eventName;
+            EXPECT_GE(number, RuleOf(kWishes, wish->eventName).taughtOn) << wish->eventName;
             plan.insert(wish->eventName);
         }
         for (const Ref<Need>& need : day.needs) {
@@ -150,7 +176,7 @@ TEST_F(Days, HaveOnlyNeedsThatWereTaughtAndThatMatter) {
 
         for (const Ref<Need>& need : std::span(day.needs).subspan(1)) {
             SCOPED_TRACE(need->description);
-            EXPECT_GE(number, kNeeds.at(need->description).taughtOn);
+            EXPECT_GE(number, RuleOf(kNeeds, need->description).taughtOn);
             EXPECT_TRUE(!need->critical || (number >= kFirstDayWithCriticalNeeds && need->description != "Toilet"));
             EXPECT_TRUE(day.tutor || RunsOutUnattended(day, *need));
         }
@@ -182,7 +208,7 @@ TEST_F(Days, OfferEveryBoosterButOnlyWhereItHelps) {
         EXPECT_LE(day.boosters.size(), 3U);
         std::set<std::string> helpful;
         for (const Ref<Need>& need : day.needs) {
-            helpful.insert(kNeeds.at(need->description).booster);
+            helpful.insert(RuleOf(kNeeds, need->description).booster);
         }
         if (CountWishes(day, WishKinds::kPacifier) + CountWishes(day, WishKinds::kMilkBottle) > 0) {
             helpful.insert("BoosterClean");
