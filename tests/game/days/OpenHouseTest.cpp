@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "game/core/audio/MainTheme.h"
 #include "game/core/events/EventManager.h"
+#include "game/core/localization/Localizer.h"
 #include "game/player/interfaces/Switcher.h"
 
 namespace qh {
@@ -161,16 +162,21 @@ TEST_F(OpenHouse, SettingsTakeEffectAndSurviveARestart) {
     EXPECT_TRUE(run.GetPlatform().GetHaptics().played.empty()) << "loading the switches makes no click";
     EXPECT_EQ(run.GetPlatform().GetAdNetwork().userConsent, true);
 
+    const std::string next = Localizer::NextLanguage();
+    const std::string dayInEnglish = Text("OpenHouseDay");
     for (const char* button : {"BtnSettings", "MusicSetting", "AdsSetting", "VibroSetting", "BtnLanguage"}) {
         Tap(button);
     }
     run.Step(2);
-    EXPECT_EQ(Text("OpenHouseDay"), "День 7");
+    ASSERT_EQ(Localizer::Language(), next);
+    EXPECT_EQ(Text("OpenHouseDay"), Localizer::GetString("day", "") + " 7");
+    EXPECT_NE(Text("OpenHouseDay"), dayInEnglish);
 
     Relaunch();
     Tap("BtnSettings");
     EXPECT_FALSE(Shown("BtnPlusDay"));
-    EXPECT_EQ(Text("LanguageName"), "Русский");
+    EXPECT_EQ(Localizer::Language(), next);
+    EXPECT_EQ(Text("LanguageName"), Localizer::GetString("languageName", ""));
     EXPECT_EQ(MainTheme::instance->Get<SoundSource>()->volume, 0);
     EXPECT_EQ(run.GetPlatform().GetAdNetwork().doNotSell, true);
     EXPECT_TRUE(run.GetPlatform().GetHaptics().played.empty());

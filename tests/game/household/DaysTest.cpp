@@ -254,7 +254,7 @@ TEST_F(Days, DoNotOutlastTheStock) {
 }
 
 TEST_F(Days, HaveAllTheirTextsInEveryLanguage) {
-    for (const char* language : {"English", "Russian"}) {
+    for (const std::string& language : Localizer::GetLanguages()) {
         Localizer::Initialize(language);
         const auto expectText = [language](const std::string& key) {
             EXPECT_NE(Localizer::GetString(key, ""), "") << language << " lacks " << key;
