@@ -58,9 +58,20 @@ void DayTutorial::TeachFrame() {
         }
         StartDueFocus();
     }
-    // The finger is drawn over the panels, which stop the game or end the day.
-    const bool covered = Time::Scale() == 0 || TaskManager::Instance().completed;
-    display.Show(covered ? Cue{} : cue);
+    display.Show(Displayed());
+}
+
+Cue DayTutorial::Displayed() const {
+    if (TaskManager::Instance().completed) {
+        return {};
+    }
+    Cue shown = cue;
+    // A pause stops the lesson without taking it down. Only the finger goes, as it is drawn over the panels and would
+    // point at a button that the panel covers.
+    if (Time::Scale() == 0) {
+        shown.button = {};
+    }
+    return shown;
 }
 
 void DayTutorial::SetStep(int value) {

@@ -141,6 +141,8 @@ private:
 
     bool CanGoOn() const;
     void TeachFrame();
+    /// What of the step's cue the screen can show now.
+    Cue Displayed() const;
     void SetStep(int value);
     void StartDueFocus();
     void GiveBack();

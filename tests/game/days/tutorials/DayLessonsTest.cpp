@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Time.h"
 #include "game/core/events/EventManager.h"
 #include "game/days/tutorials/LessonFixture.h"
 #include "game/household/baby/Baby.h"
@@ -184,6 +185,22 @@ TEST_F(DayLessons, OneDoughnutEndsTheHungerLessonOfASlowNewcomer) {
     run.StepSeconds(90);
     ASSERT_TRUE(FollowHint());
     EXPECT_TRUE(run.StepUntil([this] { return !Shown("ScaleHint"); }, 2));
+}
+
+TEST_F(DayLessons, APauseStopsTheLessonWithoutTakingItDown) {
+    Begin(4);
+    const Ref<SceneObject> dish = Marked();
+    ASSERT_TRUE(Face(dish, [] { return Lessons().PointedButton(); }));
+    Tap("BtnPause");
+    run.StepSeconds(1);
+    ASSERT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Marked(), dish);
+    EXPECT_TRUE(Shown("ScaleHint"));
+    EXPECT_FALSE(Shown("BoostersIcons"));
+    EXPECT_FALSE(Lessons().PointedButton()) << "The finger would lie over the menu.";
+
+    Tap("BtnResume");
+    EXPECT_TRUE(run.StepUntil([] { return static_cast<bool>(Lessons().PointedButton()); }, 1));
 }
 
 TEST_F(DayLessons, TheFirstDayFallsBackButReportsEachStepOnce) {
