@@ -75,6 +75,7 @@ Cue DayTutorial::Displayed() const {
 }
 
 void DayTutorial::SetStep(int value) {
+    cameFrom = step;
     step = value;
     next = value;
     entering = true;

@@ -122,6 +122,7 @@ protected:
     void GoIf(bool condition, int to) { next = condition ? to : next; }
     /// True in the first frame of a step.
     bool IsEntering() const { return entering; }
+    bool IsEnteringFrom(int former) const { return entering && cameFrom == former; }
     float SecondsInStep() const;
     /// The last step is done. What the lesson took comes back after `pause` seconds.
     void Finish(float pause = 0);
@@ -158,6 +159,7 @@ private:
     int numLines = 0;
 
     int next = 0;
+    int cameFrom = -1;
     int prevStep = -1;  ///< The highest so far.
     bool entering = true;
     double enteredAt = 0;

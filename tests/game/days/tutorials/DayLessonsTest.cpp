@@ -224,6 +224,16 @@ TEST_F(DayLessons, TheFirstDayFallsBackButReportsEachStepOnce) {
     }
 }
 
+TEST_F(DayLessons, TheNappyDayTurnsTheViewToTheTableOnlyOnTheWayThere) {
+    Begin(2);
+    ASSERT_TRUE(FollowHintsUntil([] { return NameOf(Marked()) == "WornNappy"; }));
+    ASSERT_TRUE(Face(Baby::instance->Object(), [] { return Offers<InterfaceCollect>(Baby::instance); }));
+    Tap("ActButton");
+    EXPECT_TRUE(run.StepUntil([] { return NameOf(Marked()) == "ChangingTable"; }, 3));
+    EXPECT_FALSE(run.StepUntil([] { return Lessons().focus.IsTurning(); }, 2));
+    Complete(2);
+}
+
 TEST_F(DayLessons, TheToyDayAsksForTheBearAndThenTheAirplane) {
     Begin(11);
     EXPECT_EQ(NameOf(Marked()), "ToyBear2");

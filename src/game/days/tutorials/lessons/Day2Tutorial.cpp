@@ -86,7 +86,8 @@ private:
                 GoIf(babyOnHands || table->baby, kLayDown);
                 break;
             case kLayDown:
-                if (IsEntering() && !stepFinished) {
+                // Only on the way there: she has just lifted the baby off the table when she falls back.
+                if (IsEnteringFrom(kTakeBaby)) {
                     FocusOn(table, false);
                 }
                 Mark(table, Icons::kInteract, kAboveTable);
