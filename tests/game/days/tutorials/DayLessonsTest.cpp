@@ -14,6 +14,7 @@
 #include "game/household/objects/Dirty.h"
 #include "game/household/objects/Food.h"
 #include "game/household/objects/Milkpot.h"
+#include "game/household/objects/Teapot.h"
 #include "game/household/objects/Vacuum.h"
 #include "game/interface/hud/WorldToCanvas.h"
 #include "game/player/interfaces/Switcher.h"
@@ -287,6 +288,23 @@ TEST_F(DayLessons, TheHusbandsCoffeeNeverRunsOutOfBags) {
     run.Step(3);
     Complete(25);
 }
+
+class CoffeeLessons : public DayLessons, public testing::WithParamInterface<int> {};
+
+TEST_P(CoffeeLessons, TheCupPutDownBeforeTheKettleIsOnLeavesTheKettleMarked) {
+    Begin(GetParam());
+    const auto kettleMarked = [] { return NameOf(Marked()) == "Kettle"; };
+    ASSERT_TRUE(FollowHintsUntil(kettleMarked));
+    PutDown();
+    EXPECT_TRUE(kettleMarked());
+    ASSERT_TRUE(FollowHint());
+    EXPECT_TRUE(FindFirst<Teapot>()->isOn);
+    EXPECT_FALSE(Holds());
+    Complete(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, CoffeeLessons, testing::Values(13, 25),
+                         [](const auto& info) { return "Day" + std::to_string(info.param); });
 
 TEST_F(DayLessons, TheBottleLessonKeepsTheBottleThatSheIsHolding) {
     StartLesson(3);

@@ -52,8 +52,8 @@ void CoffeeTutorial::Teach() {
         case kSwitchKettleOn:
             Mark(switcher, Icons::kMilkOn, 0.3F);
             ActivateFinger<AbilityInterfaceApplyItem>(switcher, {notes[kSwitchKettleOn]});
+            // With the cup put down she may still switch the kettle on; the next step sends her back for it.
             GoIf(teapot->isOn, kFillCup);
-            FallBackWithoutCoffee();
             break;
         case kFillCup:
             Mark(switcher, Icons::kInteract, 0.3F);
