@@ -220,7 +220,6 @@ void DayTutorial::TeachBedtime(Thing cot, Note take, Note layDown) {
         ActivateFinger<AbilityInterfaceApplyItem>(cot, layDown);
     } else {
         ActivateFinger<InterfaceCollect>(Baby::instance, take);
-        RejectItem(Holds());
         Mark(Baby::instance, Icons::kInteract, kAboveBaby);
     }
 }

@@ -114,7 +114,7 @@ protected:
         RejectItem(Holds() && !(Holds<Wanted>() || ...));
     }
 
-    /// The step that leads from the baby to the cot.
+    /// The step that leads from the baby to the cot. It says nothing of another item in her hands.
     void TeachBedtime(Thing cot, Note take, Note layDown);
 
     /// Of several in one frame, the last that holds decides.

@@ -110,7 +110,7 @@ TEST_P(EveryMishap, EachItemDroppedAsSoonAsSheHasIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, EveryMishap,
-                         testing::ValuesIn(std::vector<Lesson>{{1, 2, 2},
+                         testing::ValuesIn(std::vector<Lesson>{{1, 1, 2},
                                                                {2, 4, 4},
                                                                {3, 1, 1},
                                                                {4, 0, 2},

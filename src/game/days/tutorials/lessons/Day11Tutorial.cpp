@@ -66,6 +66,7 @@ private:
                 break;
             case kPutToBed:
                 TeachBedtime(cot, {"tutorial11note3"}, {"tutorial11note4"});
+                Expect<Baby>();
                 GoIf(!Wishes(WishKinds::kSleep), kDone);
                 break;
             default:
