@@ -4,6 +4,7 @@
 #include "game/core/events/EventManager.h"
 #include "game/days/tutorials/LessonFixture.h"
 #include "game/household/baby/Baby.h"
+#include "game/household/baby/Diaper.h"
 #include "game/household/baby/Pacifier.h"
 #include "game/household/baby/Toy.h"
 #include "game/household/needs/MomHungry.h"
@@ -16,7 +17,10 @@
 #include "game/household/objects/Milkpot.h"
 #include "game/household/objects/Teapot.h"
 #include "game/household/objects/Vacuum.h"
+#include "game/household/objects/Wood.h"
+#include "game/household/objects/Woodpile.h"
 #include "game/interface/hud/WorldToCanvas.h"
+#include "game/player/interfaces/InterfaceProvider.h"
 #include "game/player/interfaces/Switcher.h"
 
 namespace qh {
@@ -233,6 +237,35 @@ TEST_F(DayLessons, TheNappyDayTurnsTheViewToTheTableOnlyOnTheWayThere) {
     EXPECT_TRUE(run.StepUntil([] { return NameOf(Marked()) == "ChangingTable"; }, 3));
     EXPECT_FALSE(run.StepUntil([] { return Lessons().focus.IsTurning(); }, 2));
     Complete(2);
+}
+
+TEST_F(DayLessons, TheFingerShowsForTheMarkedNappyAlone) {
+    Begin(2);
+    ASSERT_TRUE(FollowHintsUntil([] { return NameOf(Marked()) == "FreshNappy"; }));
+    const Ref<SceneObject> marked = Marked();
+    const auto facesAnother = [&](Ref<Diaper> other) {
+        return &other->Object() != marked && Face(&other->Object(), [&] {
+            return Offers<InterfaceCollect>(other) && !Offers<InterfaceCollect>(marked);
+        });
+    };
+    ASSERT_TRUE(std::ranges::any_of(FindAll<Diaper>(), facesAnother));
+    EXPECT_FALSE(Lessons().PointedButton());
+    ASSERT_TRUE(Face(marked, [] { return static_cast<bool>(Lessons().PointedButton()); }));
+}
+
+TEST_F(DayLessons, TheFingerShowsForTheWoodpileAndNotForALogPutDownBesideIt) {
+    Begin(21);
+    ASSERT_TRUE(FollowHint());
+    const Ref<Wood> log = Held<Wood>();
+    ASSERT_TRUE(log);
+    PutDown();
+    ASSERT_TRUE(run.StepUntil([] { return NameOf(Marked()) == "Woodpile"; }, 2));
+    const Ref<Woodpile> pile = FindFirst<Woodpile>();
+    ASSERT_TRUE(
+        Face(Thing(log).object, [&] { return Offers<InterfaceCollect>(log) && !Offers<InterfaceProvider>(pile); }));
+    EXPECT_FALSE(Lessons().PointedButton());
+    ASSERT_TRUE(FollowHint());
+    EXPECT_TRUE(Holds<Wood>());
 }
 
 TEST_F(DayLessons, TheToyDayAsksForTheBearAndThenTheAirplane) {

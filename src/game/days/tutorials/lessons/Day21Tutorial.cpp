@@ -36,6 +36,8 @@ private:
     Routine Introduce() override {
         fireplace->scale = kDyingFire;
         co_await Greet({"tutorial21message1", "Привет, дорогая! Я вернулся домой из командировки!"}, husbandImage);
+        // A log that lies about already. The pile keeps its next one hidden until she takes it.
+        wood = FindFirst<Wood>();
     }
 
     void Teach() override {
@@ -43,7 +45,8 @@ private:
         switch (step) {
             case kTakeLog:
                 Mark(woods, Icons::kTake, 0.5F);
-                Point({"tutorial21note1", "Tap to take"}, Offers<InterfaceProvider>(woods) || OffersToTake<Wood>());
+                Point({"tutorial21note1", "Tap to take"},
+                      Offers<InterfaceProvider>(woods) || Offers<InterfaceCollect>(wood));
                 GoIf(woodInHands, kThrowLog);
                 break;
             case kThrowLog:
@@ -65,6 +68,7 @@ private:
 
     Ref<Fire> fireplace;
     Ref<Woodpile> woods;
+    Ref<Wood> wood;
 };
 
 REGISTER_COMPONENT(Day21Tutorial);

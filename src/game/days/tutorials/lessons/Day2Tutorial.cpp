@@ -136,7 +136,7 @@ private:
                 }
                 Reveal(5);
                 Mark(nappy, Icons::kTake, 0.2F);
-                Point({"tutorial02note8"}, OffersToTake<Diaper>());
+                ActivateFinger<InterfaceCollect>(nappy, {"tutorial02note8"});
                 Expect<Baby, Diaper>();
                 GoIf(pampersInHands, kPutNappyOn);
                 break;
