@@ -62,13 +62,13 @@ void DayTutorial::TeachFrame() {
 }
 
 Cue DayTutorial::Displayed() const {
-    if (TaskManager::Instance().completed) {
+    if (TaskManager::Instance().completed || beat == Beforehand::kNothing) {
         return {};
     }
     Cue shown = cue;
     // A pause stops the lesson without taking it down. Only the finger goes, as it is drawn over the panels and would
     // point at a button that the panel covers.
-    if (Time::Scale() == 0) {
+    if (beat || Time::Scale() == 0) {
         shown.button = {};
     }
     return shown;
@@ -166,13 +166,15 @@ Routine DayTutorial::Greet(Note greeting, Asset<Sprite> picture) {
     co_await Until([] { return !TutorialManager::Instance().greetingPanel->Object().IsActive(); });
 }
 
-Routine DayTutorial::DrawAttentionTo(Thing thing) {
+Routine DayTutorial::DrawAttentionTo(Thing thing, Beforehand shown) {
     const int firstStep = step;
     const double start = Time::Now();
+    beat = shown;
     while (Time::Now() < start + kBeat && step == firstStep && !done && CanGoOn()) {
         TeachFrame();
         co_await NextFrame();
     }
+    beat.reset();
     if (step == firstStep) {
         FocusOn(thing, false);
     }

@@ -88,8 +88,10 @@ protected:
 
     /// Waits a beat first, and returns once the player has closed the panel.
     static Routine Greet(Note greeting, Asset<Sprite> picture);
-    /// Shows the first step's marker, and a beat later turns the view to `thing`.
-    Routine DrawAttentionTo(Thing thing);
+    /// What of the first step is shown in the beat before the view turns to it. The finger never is.
+    enum class Beforehand { kNothing, kMarker };
+    /// Runs the first step for a beat, and then turns the view to `thing`.
+    Routine DrawAttentionTo(Thing thing, Beforehand shown);
     /// Turns the view, once the step has let her: a tap or a pot may still be holding her.
     void FocusOn(Thing thing, bool yaxis);
 
@@ -156,6 +158,7 @@ private:
     Cue cue;
     CueDisplay display;
     std::optional<Focus> dueFocus;
+    std::optional<Beforehand> beat;  ///< While the lesson waits to turn the view.
     int numLines = 0;
 
     int next = 0;

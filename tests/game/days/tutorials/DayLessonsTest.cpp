@@ -184,6 +184,49 @@ TEST_P(EveryLesson, SaysWhatToDoWhereAndLeavesNothingBehind) {
     EXPECT_EQ(FindAll<CoffeeCup>().size(), cups);
 }
 
+/// The start of a day, watched frame by frame up to the first turn of the view.
+class TheFirstTurn : public DayLessons, public testing::WithParamInterface<std::pair<int, bool>> {
+protected:
+    void SetUp() override {
+        const int day = GetParam().first;
+        StartLesson(day);
+        if (day == 3) {
+            Satisfy(WishKinds::kPacifier);
+        }
+        std::vector<std::string_view> closed;
+        for (int frame = 0; frame < kFrames && !Lessons().focus.IsTurning(); ++frame) {
+            for (const std::string_view button : {"BtnGreeting", "BtnMessage"}) {
+                if (Shown(button) && !std::ranges::count(closed, button)) {
+                    run.StepSeconds(1);  // Past the panel's cool-down, while the game stands still.
+                    Tap(button);
+                    closed.push_back(button);
+                }
+            }
+            markedBefore = markedBefore || Marked();
+            pointedBefore = pointedBefore || Lessons().PointedButton();
+            run.Step();
+        }
+        ASSERT_TRUE(Lessons().focus.IsTurning());
+    }
+
+    static constexpr int kFrames = 60 * 20;
+    bool markedBefore = false;
+    bool pointedBefore = false;
+};
+
+TEST_P(TheFirstTurn, ComesAfterTheMarkerOfTheLessonsThatMarkFirstAndNeverAfterTheFinger) {
+    EXPECT_EQ(markedBefore, GetParam().second);
+    EXPECT_FALSE(pointedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, TheFirstTurn,
+                         testing::Values(std::pair(3, false), std::pair(4, true), std::pair(6, true),
+                                         std::pair(8, true), std::pair(11, false), std::pair(13, false),
+                                         std::pair(25, false), std::pair(31, true), std::pair(32, false),
+                                         std::pair(35, false), std::pair(41, true), std::pair(44, true),
+                                         std::pair(48, false)),
+                         [](const auto& info) { return "Day" + std::to_string(info.param.first); });
+
 TEST_F(DayLessons, OneDoughnutEndsTheHungerLessonOfASlowNewcomer) {
     Begin(4);
     ASSERT_TRUE(Shown("ScaleHint"));

@@ -23,7 +23,7 @@ Routine CoffeeTutorial::LayOutCoffee() {
     const std::vector<Ref<CoffeeCup>> coffeeCups = NearestFirst<CoffeeCup>();
     coffeeCup = Require(Holds<CoffeeCup>() || coffeeCups.empty() ? Held<CoffeeCup>() : coffeeCups.back());
     PutAwayAllBut(coffeeCup);
-    co_await DrawAttentionTo(coffeeBag);
+    co_await DrawAttentionTo(coffeeBag, Beforehand::kNothing);
 }
 
 void CoffeeTutorial::Teach() {

@@ -27,7 +27,7 @@ private:
         co_await AwaitWish();
         Bind("ToyBear2");
         co_await Seconds(kBeat);
-        co_await DrawAttentionTo(toyWish ? toyWish->toy : nullptr);
+        co_await DrawAttentionTo(toyWish ? toyWish->toy : nullptr, Beforehand::kNothing);
     }
 
     /// Has the open wish ask for that toy. Without such a toy, the wish keeps the one it drew.

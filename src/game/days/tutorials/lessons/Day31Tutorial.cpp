@@ -29,7 +29,7 @@ private:
 
     Routine Introduce() override {
         co_await Seconds(kBeat);
-        co_await DrawAttentionTo(vacuum);
+        co_await DrawAttentionTo(vacuum, Beforehand::kMarker);
     }
 
     void Teach() override {

@@ -35,7 +35,7 @@ private:
 
     Routine Introduce() override {
         co_await Greet({"tutorial32message1", "Гав-гав"}, dogImage);
-        co_await DrawAttentionTo(food);
+        co_await DrawAttentionTo(food, Beforehand::kNothing);
     }
 
     void Teach() override {

@@ -37,7 +37,7 @@ private:
 
     Routine Introduce() override {
         co_await Greet({"tutorial35message1", "Гав-гав"}, dogImage);
-        co_await DrawAttentionTo(vacuum);
+        co_await DrawAttentionTo(vacuum, Beforehand::kNothing);
     }
 
     void Teach() override {

@@ -33,7 +33,7 @@ class Day3Tutorial : public DayTutorial {
         teat = bottle && bottle->pacifier ? bottle->pacifier : Held<BottlePacifier>();
         teat = Require(teat ? teat : FindFirst<BottlePacifier>());
         PutAwayAllBut(teat);
-        co_await DrawAttentionTo(bottle);
+        co_await DrawAttentionTo(bottle, Beforehand::kNothing);
     }
 
     void Teach() override {

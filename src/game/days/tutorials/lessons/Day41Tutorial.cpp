@@ -14,7 +14,7 @@ class Day41Tutorial : public GuestTutorial {
 
     Routine Introduce() override {
         co_await Welcome("tutorial41message1");
-        co_await DrawAttentionTo(chair);
+        co_await DrawAttentionTo(chair, Beforehand::kMarker);
     }
 
     void Teach() override {

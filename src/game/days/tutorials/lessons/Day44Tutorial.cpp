@@ -20,7 +20,7 @@ class Day44Tutorial : public DayTutorial {
 
     Routine Introduce() override {
         co_await Seconds(kBeat);
-        co_await DrawAttentionTo(phone);
+        co_await DrawAttentionTo(phone, Beforehand::kMarker);
     }
 
     void Teach() override {

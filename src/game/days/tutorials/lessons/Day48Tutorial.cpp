@@ -20,7 +20,7 @@ class Day48Tutorial : public GuestTutorial {
 
     Routine Introduce() override {
         co_await Welcome("tutorial48message1");
-        co_await DrawAttentionTo(cake);
+        co_await DrawAttentionTo(cake, Beforehand::kNothing);
     }
 
     void Teach() override {

@@ -47,7 +47,7 @@ private:
 
     Routine Introduce() override {
         co_await Seconds(kBeat);
-        co_await DrawAttentionTo(dish);
+        co_await DrawAttentionTo(dish, Beforehand::kMarker);
     }
 
     void Teach() override {

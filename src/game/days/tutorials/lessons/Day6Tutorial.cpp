@@ -23,7 +23,7 @@ class Day6Tutorial : public DayTutorial {
 
     Routine Introduce() override {
         co_await Seconds(kBeat);
-        co_await DrawAttentionTo(toilet);
+        co_await DrawAttentionTo(toilet, Beforehand::kMarker);
     }
 
     void Teach() override {

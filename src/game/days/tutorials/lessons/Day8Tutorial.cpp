@@ -32,7 +32,7 @@ class Day8Tutorial : public DayTutorial {
         panel->collapse = false;
         TutorialManager::Instance().ShowMessage(kMessage.Text(), "");
         co_await Until([panel] { return !panel->Object().IsActive(); });
-        co_await DrawAttentionTo(sink.tap);
+        co_await DrawAttentionTo(sink.tap, Beforehand::kMarker);
     }
 
     void Teach() override {
