@@ -160,10 +160,11 @@ bool DayTutorial::Wishes(std::string_view kind) {
     return open && open->eventName == kind;
 }
 
-Routine DayTutorial::Greet(Note greeting, Asset<Sprite> picture) {
+Routine DayTutorial::Greet(Note greeting, Asset<Sprite> picture, float after) {
     co_await Seconds(kBeat);
     TutorialManager::Instance().ShowGreeting(greeting.Text(), picture);
     co_await Until([] { return !TutorialManager::Instance().greetingPanel->Object().IsActive(); });
+    co_await Seconds(after);
 }
 
 Routine DayTutorial::DrawAttentionTo(Thing thing, Beforehand shown) {

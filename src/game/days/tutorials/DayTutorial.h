@@ -24,7 +24,8 @@ public:
 protected:
     static constexpr float kAboveBaby = 1.1F;  ///< Metres, as are all the heights of markers.
     static constexpr float kAboveCot = 1.1F;
-    static constexpr float kAboveTable = 1.7F;  ///< The changing table.
+    static constexpr float kAboveTable = 1.7F;     ///< The changing table.
+    static constexpr float kAfterGreeting = 0.1F;  ///< Seconds that some lessons let pass once the greeting has gone.
 
     virtual void OnTaskStarted() {}
     /// Finds the things that the lesson is about.
@@ -86,8 +87,8 @@ protected:
     static Ref<Wish> OpenWish();
     static bool Wishes(std::string_view kind);
 
-    /// Waits a beat first, and returns once the player has closed the panel.
-    static Routine Greet(Note greeting, Asset<Sprite> picture);
+    /// Waits a beat first, and returns `after` seconds after the player has closed the panel.
+    static Routine Greet(Note greeting, Asset<Sprite> picture, float after = 0);
     /// What of the first step is shown in the beat before the view turns to it. The finger never is.
     enum class Beforehand { kNothing, kMarker };
     /// Runs the first step for a beat, and then turns the view to `thing`.

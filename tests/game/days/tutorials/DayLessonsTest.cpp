@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "game/core/events/EventManager.h"
+#include "game/days/tutorials/GreetingPanel.h"
 #include "game/days/tutorials/LessonFixture.h"
 #include "game/household/baby/Baby.h"
 #include "game/household/baby/Diaper.h"
@@ -184,32 +185,49 @@ TEST_P(EveryLesson, SaysWhatToDoWhereAndLeavesNothingBehind) {
     EXPECT_EQ(FindAll<CoffeeCup>().size(), cups);
 }
 
-/// The start of a day, watched frame by frame up to the first turn of the view.
-class TheFirstTurn : public DayLessons, public testing::WithParamInterface<std::pair<int, bool>> {
+/// The start of a day, watched frame by frame.
+template <class Param>
+class StartOfTheDay : public DayLessons, public testing::WithParamInterface<std::pair<int, Param>> {
 protected:
     void SetUp() override {
-        const int day = GetParam().first;
+        const int day = this->GetParam().first;
         StartLesson(day);
         if (day == 3) {
             Satisfy(WishKinds::kPacifier);
         }
-        std::vector<std::string_view> closed;
-        for (int frame = 0; frame < kFrames && !Lessons().focus.IsTurning(); ++frame) {
-            for (const std::string_view button : {"BtnGreeting", "BtnMessage"}) {
-                if (Shown(button) && !std::ranges::count(closed, button)) {
-                    run.StepSeconds(1);  // Past the panel's cool-down, while the game stands still.
-                    Tap(button);
-                    closed.push_back(button);
-                }
-            }
-            markedBefore = markedBefore || Marked();
-            pointedBefore = pointedBefore || Lessons().PointedButton();
-            run.Step();
-        }
-        ASSERT_TRUE(Lessons().focus.IsTurning());
     }
 
+    /// One frame, after closing a panel that has come up.
+    void StepTheStart() {
+        for (const std::string_view button : {"BtnGreeting", "BtnMessage"}) {
+            if (Shown(button) && !std::ranges::count(closed, button)) {
+                run.StepSeconds(1);  // Past the panel's cool-down, while the game stands still.
+                Tap(button);
+                closed.push_back(button);
+            }
+        }
+        run.Step();
+    }
+
+    static bool IsTurning() { return Lessons().focus.IsTurning(); }
+
     static constexpr int kFrames = 60 * 20;
+    std::vector<std::string_view> closed;
+};
+
+/// Whether the lesson marks its first thing before it turns the view there.
+class TheFirstTurn : public StartOfTheDay<bool> {
+protected:
+    void SetUp() override {
+        StartOfTheDay::SetUp();
+        for (int frame = 0; frame < kFrames && !IsTurning(); ++frame) {
+            markedBefore = markedBefore || Marked();
+            pointedBefore = pointedBefore || Lessons().PointedButton();
+            StepTheStart();
+        }
+        ASSERT_TRUE(IsTurning());
+    }
+
     bool markedBefore = false;
     bool pointedBefore = false;
 };
@@ -225,6 +243,27 @@ INSTANTIATE_TEST_SUITE_P(Days, TheFirstTurn,
                                          std::pair(25, false), std::pair(31, true), std::pair(32, false),
                                          std::pair(35, false), std::pair(41, true), std::pair(44, true),
                                          std::pair(48, false)),
+                         [](const auto& info) { return "Day" + std::to_string(info.param.first); });
+
+/// The seconds from the greeting's going to the lesson's first marker or turn of the view.
+using AfterTheGreeting = StartOfTheDay<float>;
+
+TEST_P(AfterTheGreeting, TheLessonWaitsItsTime) {
+    double greeted = -1;
+    for (int frame = 0; frame < kFrames && !(greeted >= 0 && (Marked() || IsTurning())); ++frame) {
+        StepTheStart();
+        if (greeted < 0 && !closed.empty() && !Lessons().greetingPanel->Object().IsActive()) {
+            greeted = Time::Now();
+        }
+    }
+    ASSERT_GE(greeted, 0);
+    ASSERT_TRUE(Marked() || IsTurning());
+    EXPECT_NEAR(Time::Now() - greeted, GetParam().second, 0.04);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, AfterTheGreeting,
+                         testing::Values(std::pair(21, 0.1F), std::pair(25, 0.5F), std::pair(32, 0.6F),
+                                         std::pair(35, 0.5F), std::pair(41, 0.1F), std::pair(48, 0.5F)),
                          [](const auto& info) { return "Day" + std::to_string(info.param.first); });
 
 TEST_F(DayLessons, OneDoughnutEndsTheHungerLessonOfASlowNewcomer) {

@@ -35,7 +35,8 @@ private:
 
     Routine Introduce() override {
         fireplace->scale = kDyingFire;
-        co_await Greet({"tutorial21message1", "Привет, дорогая! Я вернулся домой из командировки!"}, husbandImage);
+        co_await Greet({"tutorial21message1", "Привет, дорогая! Я вернулся домой из командировки!"}, husbandImage,
+                       kAfterGreeting);
         // A log that lies about already. The pile keeps its next one hidden until she takes it.
         wood = FindFirst<Wood>();
     }

@@ -34,7 +34,7 @@ private:
     }
 
     Routine Introduce() override {
-        co_await Greet({"tutorial32message1", "Гав-гав"}, dogImage);
+        co_await Greet({"tutorial32message1", "Гав-гав"}, dogImage, kAfterGreeting);
         co_await DrawAttentionTo(food, Beforehand::kNothing);
     }
 

@@ -13,7 +13,7 @@ class Day41Tutorial : public GuestTutorial {
     }
 
     Routine Introduce() override {
-        co_await Welcome("tutorial41message1");
+        co_await Welcome("tutorial41message1", kAfterGreeting);
         co_await DrawAttentionTo(chair, Beforehand::kMarker);
     }
 

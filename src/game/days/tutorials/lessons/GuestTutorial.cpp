@@ -19,8 +19,8 @@ void GuestTutorial::Gather() {
     guest = Require(FindFirst<Guest>());
 }
 
-Routine GuestTutorial::Welcome(std::string_view greetingKey) {
-    co_await Greet({greetingKey, "Привет, подруга! Я зашла к тебе в гости!"}, guestImage);
+Routine GuestTutorial::Welcome(std::string_view greetingKey, float after) {
+    co_await Greet({greetingKey, "Привет, подруга! Я зашла к тебе в гости!"}, guestImage, after);
     if (guest) {
         guest->timer = 0;
     }

@@ -16,7 +16,8 @@ public:
 protected:
     void OnTaskStarted() override;
     void Gather() override;
-    Routine Welcome(std::string_view greetingKey);
+    /// The guest's wait starts `after` seconds once the greeting has gone.
+    Routine Welcome(std::string_view greetingKey, float after = 0);
 
 private:
     Ref<Guest> guest;
