@@ -92,6 +92,7 @@ void Engine::Tick(float seconds) {
     world.Sweep();
     Mixer::Current().Update(Time::RealDelta());
     RunLocal<SavedValues>().EndFrame();
+    RunLocal<LogFile>().EndFrame(Time::RealDelta());
 }
 
 void Engine::SetPaused(bool value) {

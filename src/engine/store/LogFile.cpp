@@ -12,6 +12,9 @@ namespace {
 constexpr const char* kLoggerName = "game";
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr std::size_t kOlderFiles = 1;
+/// Seconds. A frame lasts a third of a second at most, so no line waits for a second. Flushing each line instead would
+/// cost a write for every one of the many that the game logs.
+constexpr float kFlushPeriod = 0.5F;
 
 void LogNowhere() {
     spdlog::set_default_logger(std::make_shared<spdlog::logger>(kLoggerName));
@@ -37,6 +40,14 @@ LogFile::LogFile() {
 
 LogFile::~LogFile() {
     LogNowhere();
+}
+
+void LogFile::EndFrame(float seconds) {
+    unflushedSeconds += seconds;
+    if (unflushedSeconds >= kFlushPeriod) {
+        Flush();
+        unflushedSeconds = 0;
+    }
 }
 
 void LogFile::Flush() {
