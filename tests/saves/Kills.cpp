@@ -1,10 +1,12 @@
 // A visit is played once to its end, and then again and again in a child process that dies on the way. The game is
-// deterministic, so the first one tells what each save must hold.
+// deterministic, so the first one tells what each save and each log must hold.
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include <fmt/core.h>
@@ -15,9 +17,13 @@
 #include "engine/math/RandomStream.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/RunLocal.h"
+#include "engine/scene/Time.h"
+#include "engine/store/Files.h"
+#include "engine/store/LogFile.h"
 #include "engine/store/SavedValues.h"
 #include "playtest/play/OpenHouse.h"
 #include "saves/Checks.h"
+#include "saves/KilledLog.h"
 #include "saves/Visit.h"
 
 namespace qh::savecheck {
@@ -29,27 +35,36 @@ constexpr float kLongestFuse = 3e6F;
 
 constexpr float kAimsAtWritingFrame = 0.75F;  ///< A probability; by chance alone, few kills would meet a write.
 
+constexpr double kLogDelay = 1;  ///< Seconds within which a line written must be in the file.
+
 struct FrameRecord {
     std::shared_ptr<const StoredEntries> store;
     Holdings due;
+    double seconds = 0;   ///< Of the game's clock, at the end of the frame.
+    size_t logBytes = 0;  ///< Of what was written to the log up to the end of the frame.
 };
 
 /// How a visit goes when nothing disturbs it.
 struct History {
     std::vector<FrameRecord> frames;
     std::vector<size_t> writingFrames;
+    std::string log;
 };
 
 History Record(std::uint64_t seed) {
     History history;
     std::shared_ptr<const StoredEntries> store;
-    Visit(SettingsFor("", seed), [&](const Holdings& due) {
+    const TemporaryFolder folder;
+    const std::string logPath = folder.Path() + "/log.txt";
+    Visit(SettingsFor(folder.Path(), seed), [&](const Holdings& due) {
         if (const StoredEntries& now = RunLocal<SavedValues>().Entries(); !store || now != *store) {
             store = std::make_shared<StoredEntries>(now);
             history.writingFrames.push_back(history.frames.size());
         }
-        history.frames.push_back({store, due});
+        LogFile::Flush();
+        history.frames.push_back({store, due, Time::RealNow(), std::filesystem::file_size(logPath)});
     }).Play();
+    history.log = ReadFile(logPath).value_or("");
     return history;
 }
 
@@ -88,6 +103,17 @@ size_t PlayUntilKilled(const SimulationSettings& settings, size_t fatalFrame, lo
     const size_t count = finished;
     munmap(shared, sizeof(size_t));
     return count;
+}
+
+/// Empty when the log of a game killed after `finished` frames holds what it wrote more than a second before.
+std::string LogComplaintAfter(const History& history, const std::string& dataFolder, size_t finished) {
+    const double killedAt = history.frames.at(finished - 1).seconds;
+    const auto late = std::ranges::partition_point(
+        history.frames, [killedAt](const FrameRecord& frame) { return frame.seconds <= killedAt - kLogDelay; });
+    const size_t dueBytes = late == history.frames.begin() ? 0 : std::prev(late)->logBytes;
+    const std::string_view written(history.log);
+    return LogComplaint(LogLines(written), LogLines(written.substr(0, dueBytes)).size(),
+                        LogLines(ReadFile(dataFolder + "/log.txt").value_or("")));
 }
 
 /// Empty when the save is sound and the next launch gives the player all that is due.
@@ -130,10 +156,15 @@ bool CheckKills(int rounds, std::uint64_t seed) {
         const SimulationSettings settings = SettingsFor(folder.Path(), seed);
         const size_t finished = PlayUntilKilled(settings, frame, std::lround(fuse));
         killsInWritingFrames += std::ranges::binary_search(history.writingFrames, finished) ? 1 : 0;
-        if (const std::string complaint = Complaint(history, settings, finished); !complaint.empty()) {
-            fmt::print("killed in frame {}: {}\n", finished, complaint);
-            ++failures;
+        // The log is read before the next launch, which writes to it too.
+        const std::string logComplaint = LogComplaintAfter(history, folder.Path(), finished);
+        const std::string saveComplaint = Complaint(history, settings, finished);
+        for (const std::string& complaint : {logComplaint, saveComplaint}) {
+            if (!complaint.empty()) {
+                fmt::print("killed in frame {}: {}\n", finished, complaint);
+            }
         }
+        failures += logComplaint.empty() && saveComplaint.empty() ? 0 : 1;
     }
     fmt::print("{} kills in {} frames, {} of them in one of the {} frames that write: {} failures\n", rounds,
                history.frames.size(), killsInWritingFrames, history.writingFrames.size(), failures);
