@@ -74,6 +74,10 @@ Box Rect::LocalBox() {
 
 Box Rect::WorldBox() {
     Refresh();
+    return PlacedWorldBox();
+}
+
+Box Rect::PlacedWorldBox() {
     const auto corner = [this](Vec2 fractions) { return Vec2(GetTransform().PointToWorld({box.At(fractions), 0})); };
     Box bounds{corner({0, 0}), corner({0, 0})};
     for (const Vec2& point : {corner({1, 0}), corner({0, 1}), corner({1, 1})}) {
@@ -107,8 +111,12 @@ void Rect::PlaceAsScreen(Vec2 screenSize) {
     box = {-screenSize / 2.0F, screenSize / 2.0F};
 }
 
-std::optional<Box> Rect::ParentBox() const {
-    for (Ref<SceneObject> above = Object().Parent(); above; above = above->Parent()) {
+Rect* Rect::Of(const SceneObject& object) {
+    return FindPart<Rect>(object);
+}
+
+std::optional<Box> Rect::BoxAbove(const SceneObject& object) {
+    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
         if (Rect* rect = FindPart<Rect>(*above)) {
             return rect->LocalBox();
         }

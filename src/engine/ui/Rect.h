@@ -39,6 +39,10 @@ public:
     Box LocalBox();
     /// The smallest upright box that holds it; pixels on a screen canvas.
     Box WorldBox();
+    /// Gives `visit` every shown object from `top` down that has a rectangle, with its `WorldBox`. Each rectangle is
+    /// placed once, in the box of the one above it, which is far cheaper than asking each for its own.
+    template <class Visit>
+    static void ForEachWorldBox(const SceneObject& top, const Visit& visit);
 
     /// Runs the layouts and fitters here and below at once, rather than at the end of the frame.
     void LayOutNow();
@@ -57,8 +61,17 @@ private:
     friend class LayoutPass;
     friend struct Element;
 
-    std::optional<Box> ParentBox() const;
+    /// The rectangle of the object, if it has one.
+    static Rect* Of(const SceneObject& object);
+    /// The box of the nearest rectangle above the object, brought up to date.
+    static std::optional<Box> BoxAbove(const SceneObject& object);
+    template <class Visit>
+    static void ForEachWorldBoxBelow(const SceneObject& object, const std::optional<Box>& box, const Visit& visit);
+
+    std::optional<Box> ParentBox() const { return BoxAbove(Object()); }
     void Refresh() { Place(ParentBox()); }
+    /// The world box as it was last placed.
+    Box PlacedWorldBox();
 
     Anchor anchor;
     Margins margin;
@@ -70,5 +83,34 @@ private:
     Vec2 placedAt;  ///< The local position last given to the transform. Any other means that somebody moved it.
     std::optional<Box> arrangedFor;  ///< The box for which even the hidden children were last placed.
 };
+
+template <class Visit>
+void Rect::ForEachWorldBox(const SceneObject& top, const Visit& visit) {
+    Rect* own = Of(top);
+    if (own == nullptr) {
+        ForEachWorldBoxBelow(top, BoxAbove(top), visit);
+        return;
+    }
+    own->Refresh();
+    visit(top, own->PlacedWorldBox());
+    ForEachWorldBoxBelow(top, own->box, visit);
+}
+
+template <class Visit>
+void Rect::ForEachWorldBoxBelow(const SceneObject& object, const std::optional<Box>& box, const Visit& visit) {
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (!child->IsSwitchedOn()) {
+            continue;
+        }
+        Rect* rect = Of(*child);
+        if (rect == nullptr) {
+            ForEachWorldBoxBelow(*child, box, visit);
+            continue;
+        }
+        rect->Place(box);
+        visit(*child, rect->PlacedWorldBox());
+        ForEachWorldBoxBelow(*child, rect->box, visit);
+    }
+}
 
 }  // namespace qh

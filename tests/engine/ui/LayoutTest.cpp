@@ -64,6 +64,26 @@ TEST_F(LayoutTest, TheRectAndTheTransformFollowEachOther) {
     EXPECT_NEAR(RectOf("Copy")->Position().x, 600, 0.01);
 }
 
+TEST_F(LayoutTest, AWalkDownGivesTheBoxesOfTheShownRectsAsTheyAreNow) {
+    Load(R"(
+    - name: Panel
+      components: {Rect: {anchor: BottomLeft, pivot: 0, size: 400}}
+      children:
+        - name: Plain
+          children: [{name: Leaf, components: {Rect: {anchor: Fill, margin: 100}}}]
+        - {name: Off, active: false, components: {Rect: {size: 50}}})");
+    // Only the panel is placed anew: the walk must carry its new box down.
+    RectOf("Panel")->SetSize({800, 400});
+
+    std::vector<std::pair<std::string, Box>> walked;
+    Rect::ForEachWorldBox(run.Object("Panel"), [&walked](const SceneObject& object, const Box& box) {
+        walked.emplace_back(object.name, box);
+    });
+    const std::vector<std::pair<std::string, Box>> expected{{"Panel", {{0, 0}, {400, 200}}},
+                                                            {"Leaf", {{50, 50}, {350, 150}}}};
+    EXPECT_EQ(walked, expected);
+}
+
 TEST_F(LayoutTest, LayoutsLineUpTheShownChildren) {
     struct Case {
         const char* layout;

@@ -1,10 +1,13 @@
 #include "game/interface/hud/HudCover.h"
 
 #include <array>
+#include <cstdint>
 
 #include "engine/data/Description.h"
 #include "engine/data/Lists.h"
 #include "engine/scene/RunLocal.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
@@ -16,8 +19,15 @@ constexpr float kGap = 6;  ///< Pixels between a cover and what it pushes aside.
 /// A box pushed off one cover may land on the next, as on the stacked need bars.
 constexpr int kPasses = 3;
 
-std::vector<Ref<HudCover>>& Covers() {
-    return RunLocal<std::vector<Ref<HudCover>>>();
+/// Every marker and bubble of a frame looks at the same HUD, so what it covers is worked out once a frame.
+struct Covers {
+    std::vector<Ref<HudCover>> all;
+    std::vector<Box> shown;        ///< What the shown covers cover, in their order.
+    std::int64_t measuredIn = -1;  ///< The frame of `shown`; -1 once a cover has come or gone since.
+};
+
+Covers& TheCovers() {
+    return RunLocal<Covers>();
 }
 
 Box Shifted(const Box& box, Vec2 by) {
@@ -51,14 +61,30 @@ Vec2 ShortestWayOff(const Box& box, const Box& cover, Vec2 screen) {
 /// The piece's own box, and all that it draws beyond it, such as a bar's icon and the name above it.
 Box CoveredBy(const SceneObject& piece) {
     Box drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    piece.ForEachWithin(Hidden::Skip, [&piece, &drawn](const SceneObject& part) {
-        const Ref<Rect> rect = part.Get<Rect>();
-        if (rect && (&part == &piece || part.Get<Picture>() || part.Get<Label>())) {
-            const Box box = rect->WorldBox();
+    Rect::ForEachWorldBox(piece, [&piece, &drawn](const SceneObject& part, const Box& box) {
+        if (&part == &piece || FindPart<Picture>(part) != nullptr || FindPart<Label>(part) != nullptr) {
             drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
         }
     });
     return drawn;
+}
+
+const std::vector<Box>& ShownCovers() {
+    Covers& covers = TheCovers();
+    if (covers.measuredIn == Time::FrameNumber()) {
+        return covers.shown;
+    }
+    covers.shown.clear();
+    for (const Ref<HudCover>& cover : covers.all) {
+        if (!cover || !cover->Object().IsActive()) {
+            continue;
+        }
+        if (const Box covered = CoveredBy(cover->Object()); !covered.IsEmpty()) {
+            covers.shown.push_back(covered);
+        }
+    }
+    covers.measuredIn = Time::FrameNumber();
+    return covers.shown;
 }
 
 }  // namespace
@@ -66,22 +92,20 @@ Box CoveredBy(const SceneObject& piece) {
 REGISTER_COMPONENT(HudCover);
 
 void HudCover::Enabled() {
-    AddOnce(Covers(), Ref<HudCover>(this));
+    AddOnce(TheCovers().all, Ref<HudCover>(this));
+    TheCovers().measuredIn = -1;
 }
 
 void HudCover::Disabled() {
-    std::erase(Covers(), Ref<HudCover>(this));
+    std::erase(TheCovers().all, Ref<HudCover>(this));
+    TheCovers().measuredIn = -1;
 }
 
 Vec2 HudCover::WayOut(Box box, Vec2 screen) {
     Vec2 moved{0};
     for (int pass = 0; pass < kPasses; ++pass) {
-        for (const Ref<HudCover>& cover : Covers()) {
-            if (!cover || !cover->Object().IsActive()) {
-                continue;
-            }
-            const Box covered = CoveredBy(cover->Object());
-            if (covered.IsEmpty() || box.Overlap(covered).IsEmpty()) {
+        for (const Box& covered : ShownCovers()) {
+            if (box.Overlap(covered).IsEmpty()) {
                 continue;
             }
             const Vec2 way = ShortestWayOff(box, covered, screen);

@@ -11,7 +11,8 @@ public:
     void Enabled() override;
     void Disabled() override;
 
-    /// How far to move a box of pixels so that it lies on no shown cover, and stays on a screen of that size.
+    /// How far to move a box of pixels so that it lies on no shown cover, and stays on a screen of that size. The
+    /// covers are measured once a frame, at the first call, so they must not move while markers are placed.
     static Vec2 WayOut(Box box, Vec2 screen);
 };
 
