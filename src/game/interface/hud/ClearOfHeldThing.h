@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/StepOrder.h"
+#include "game/interface/hud/DrawnOnScreen.h"
 
 namespace qh {
 
@@ -22,9 +23,10 @@ public:
     float above = 52;
 
 private:
-    bool IsOverHeldThing() const;
+    bool IsOverHeldThing();
 
     Vec2 rest{0};
+    DrawnOnScreen heldOnScreen;
 };
 
 }  // namespace qh

@@ -1,21 +1,18 @@
 #include "game/interface/hud/DrawnOnScreen.h"
 
 #include <limits>
-#include <vector>
 
 #include "engine/render/Camera.h"
-#include "engine/render/MeshVisual.h"
 #include "engine/scene/SceneObject.h"
 
 namespace qh {
 
-std::optional<Box> DrawnOnScreen(const Camera& eye, const SceneObject& object) {
+std::optional<Box> DrawnOnScreen::Measure(const Camera& eye, const SceneObject& object) {
     if (!object.IsActive()) {
         return std::nullopt;
     }
-    // Each piece turned as it is: a box along the world's axes round a turned head would reach far past it.
-    std::vector<PosedBox> pieces;
-    object.ForEachWithin(Hidden::Skip, [&pieces](const SceneObject& part) {
+    pieces.clear();
+    object.ForEachWithin(Hidden::Skip, [this](const SceneObject& part) {
         const Ref<MeshVisual> visual = part.Get<MeshVisual>();
         if (visual && visual->IsEnabled()) {
             visual->AddPosedBoxes(pieces);

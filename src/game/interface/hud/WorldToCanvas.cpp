@@ -13,7 +13,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
-#include "game/interface/hud/DrawnOnScreen.h"
 #include "game/interface/hud/HudCover.h"
 #include "game/interface/hud/MarkerPlacement.h"
 
@@ -123,10 +122,10 @@ void WorldToCanvas::Place() {
     }
 }
 
-Vec2 WorldToCanvas::TopOfWhatItMarks(Vec3 anchor, float gap) const {
+Vec2 WorldToCanvas::TopOfWhatItMarks(Vec3 anchor, float gap) {
     const Vec2 pixel = cam->WorldToScreen(anchor);
-    if (const std::optional<Box> drawn = DrawnOnScreen(*cam, target->Object())) {
-        return {std::clamp(pixel.x, drawn->min.x, drawn->max.x), drawn->max.y + gap};
+    if (const std::optional<Box> box = targetOnScreen.Measure(*cam, target->Object())) {
+        return {std::clamp(pixel.x, box->min.x, box->max.x), box->max.y + gap};
     }
     // A bare point, such as the middle of a group of things: what lies below it is what it marks.
     CastFilter filter;

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/StepOrder.h"
 #include "game/household/needs/MarkerPool.h"
+#include "game/interface/hud/DrawnOnScreen.h"
 
 namespace qh {
 
@@ -45,11 +46,12 @@ private:
     void Place();
     /// In pixels: the pin points at the top of its target as drawn, which it would hide if it stood lower, and which
     /// reads as marked only if the pin stands on it.
-    Vec2 TopOfWhatItMarks(Vec3 anchor, float gap) const;
+    Vec2 TopOfWhatItMarks(Vec3 anchor, float gap);
     Vec2 ClearOfHud(Vec2 position, Vec2 canvasScale) const;
 
     float timer = 0;  ///< Seconds since the icon last changed.
     size_t spriteInd = 0;
+    DrawnOnScreen targetOnScreen;
 };
 
 }  // namespace qh

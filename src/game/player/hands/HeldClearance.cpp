@@ -3,7 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "game/player/hands/Solids.h"
 
 namespace qh {
 namespace {
@@ -27,11 +26,11 @@ void HeldClearance::Keep(const SceneObject* held, const Ref<SceneObject>& her) {
     goals->SetLocalPosition(restPos + up * lift);
 }
 
-float HeldClearance::WantedLift(const SceneObject& held, const Ref<SceneObject>& her) const {
-    const std::vector<Volume> solids = SolidsOf(held);
+float HeldClearance::WantedLift(const SceneObject& held, const Ref<SceneObject>& her) {
+    solids.Take(held);
     // As low as it may go: at rest, unless that is in something.
     for (float total = 0; total <= kMostLift; total += kLiftStep) {
-        if (IsClearOfFixedThings(solids, kUp * (total - lift), her)) {
+        if (solids.AreClearOfFixedThings(kUp * (total - lift), her)) {
             return total;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
+#include "game/player/hands/Solids.h"
 
 namespace qh {
 
@@ -19,12 +20,13 @@ public:
 
 private:
     /// Metres above their rest at which the goals hold it clear of everything fixed; 0 when no lift in reach does.
-    float WantedLift(const SceneObject& held, const Ref<SceneObject>& her) const;
+    float WantedLift(const SceneObject& held, const Ref<SceneObject>& her);
 
     Ref<Transform> goals;
     Vec3 restPos{0};
     float lift = 0;  ///< Metres.
     float velocity = 0;
+    Solids solids;  ///< Of what she holds.
 };
 
 }  // namespace qh

@@ -7,21 +7,21 @@
 
 namespace qh {
 
-std::vector<Volume> SolidsOf(const SceneObject& thing) {
-    std::vector<Volume> solids;
-    for (const Ref<Collider>& collider : thing.GetAllInChildren<Collider>()) {
+void Solids::Take(const SceneObject& thing) {
+    colliders.clear();
+    thing.ForEachWithin(Hidden::Skip, [this](const SceneObject& part) { part.GetAll(colliders); });
+    shapes.clear();
+    for (const Ref<Collider>& collider : colliders) {
         if (collider->IsEnabled() && !collider->IsTrigger()) {
-            solids.push_back(collider->WorldVolume());
+            shapes.push_back(collider->WorldVolume());
         }
     }
-    return solids;
 }
 
-bool IsClearOfFixedThings(const std::vector<Volume>& solids, Vec3 shift, const Ref<SceneObject>& her) {
-    std::vector<Ref<Collider>> found;
+bool Solids::AreClearOfFixedThings(Vec3 shift, const Ref<SceneObject>& her) {
     const auto isFixed = [](const Ref<Collider>& other) { return !other->AttachedBody(); };
-    return std::ranges::all_of(solids, [&](const Volume& solid) {
-        FindOverlapping(solid.Shifted(shift), found, {.hitsTriggers = false, .ignoredTree = her});
+    return std::ranges::all_of(shapes, [&](const Volume& shape) {
+        FindOverlapping(shape.Shifted(shift), found, {.hitsTriggers = false, .ignoredTree = her});
         return std::ranges::none_of(found, isFixed);
     });
 }

@@ -7,12 +7,23 @@
 
 namespace qh {
 
+class Collider;
 class SceneObject;
 
-/// The solid shapes of a thing and what hangs below it, where they are now.
-std::vector<Volume> SolidsOf(const SceneObject& thing);
+/// The solid shapes of a thing and what hangs below it. Its lists are kept from one use to the next, so that asking
+/// in every frame allocates nothing.
+class Solids {
+public:
+    /// Takes the shapes of `thing` where they are now.
+    void Take(const SceneObject& thing);
 
-/// Whether the solids, moved by `shift`, stay clear of everything fixed. `her` is left out, with what she holds.
-bool IsClearOfFixedThings(const std::vector<Volume>& solids, Vec3 shift, const Ref<SceneObject>& her);
+    /// Whether the shapes, moved by `shift`, stay clear of everything fixed. `her` is left out, with what she holds.
+    bool AreClearOfFixedThings(Vec3 shift, const Ref<SceneObject>& her);
+
+private:
+    std::vector<Ref<Collider>> colliders;
+    std::vector<Volume> shapes;
+    std::vector<Ref<Collider>> found;
+};
 
 }  // namespace qh

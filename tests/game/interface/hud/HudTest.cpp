@@ -164,7 +164,7 @@ TEST_F(Markers, PointAtTheTopOfWhatTheyMarkInsteadOfHidingIt) {
     const auto onSpot = Mark("Spot", 0.75F);
     run.StepSeconds(0.5F);
 
-    const Box powder = DrawnOnScreen(*Camera::Main(), run.Object("Powder")).value();
+    const Box powder = DrawnOnScreen().Measure(*Camera::Main(), run.Object("Powder")).value();
     EXPECT_TRUE(onPowder->pin->WorldBox().Overlap(powder).IsEmpty());
     EXPECT_NEAR(onPowder->rt->WorldPosition().y, powder.max.y, 10) << "a little above its top";
     const Vec3 standTop = Camera::Main()->WorldToScreen({-0.4F, 1.2F, 2.5F});
