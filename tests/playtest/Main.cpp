@@ -95,8 +95,14 @@ void AddMonkey(CLI::App& app, const Options& options, bool& succeeded) {
 
 void AddBench(CLI::App& app, const Options& options, bool& succeeded) {
     CLI::App* command = app.add_subcommand("bench", "Measure the speed and the memory of the busiest day");
-    const CLI::Option* brief = command->add_flag("--brief")->description("Take too few samples to trust the figures");
-    command->callback([brief, &options, &succeeded] { succeeded = RunBench(options, brief->count() > 0); });
+    CLI::Option* brief = command->add_flag("--brief")->description("Take too few samples to trust the figures");
+    const CLI::Option* counts =
+        command->add_flag("--counts")
+            ->description("Count only allocations, draw calls and triangles, and fail beyond their limits")
+            ->excludes(brief);
+    command->callback([brief, counts, &options, &succeeded] {
+        succeeded = counts->count() > 0 ? RunBenchCounts(options) : RunBench(options, brief->count() > 0);
+    });
 }
 
 void AddContent(CLI::App& app, const Options& options, bool& succeeded) {

@@ -9,6 +9,7 @@
 #include "engine/render/gl/VertexArray.h"
 #include "engine/ui/paint/CanvasPainter.h"
 #include "game/days/GameController.h"
+#include "playtest/bench/CountLimits.h"
 #include "playtest/bench/MeteredRun.h"
 #include "playtest/bench/Process.h"
 #include "playtest/bench/WorstView.h"
@@ -35,6 +36,8 @@ struct Extent {
 };
 
 constexpr Extent kBrief{.plays = 1, .framesPerPicture = 2000, .viewSpacing = 4, .reloads = 2};
+/// One play and the whole floor: nothing else is counted.
+constexpr Extent kCounted{.plays = 1, .framesPerPicture = 0, .viewSpacing = 0.6F, .reloads = 0};
 
 struct Figures {
     double simulatedPerReal = 0;
@@ -168,7 +171,38 @@ void MeasureDrawing(const Options& options, const Extent& extent, Figures& figur
     figures.errors += CountErrors(run);
 }
 
+/// The day as it begins, drawn only from the heaviest views.
+void CountWorstView(const Options& options, const Extent& extent, Figures& figures) {
+    SimulationSettings settings = options.Settings();
+    settings.graphics = true;
+    MeteredRun run(settings);
+    Pilot pilot(run);
+    BeginBusiestDay(pilot);
+    MeasureWorstView(options, run, extent, figures);
+    figures.errors += CountErrors(run);
+}
+
 }  // namespace
+
+bool RunBenchCounts(const Options& options) {
+    Figures figures;
+    CountWorstView(options, kCounted, figures);
+    MeasureSimulation(options, kCounted, figures);
+    const Counts counts{.allocationsPerFrame = figures.allocationsPerFrame,
+                        .drawCalls = figures.worstView.drawCalls,
+                        .triangles = figures.worstView.triangles};
+    PrintLine({
+        {"allocationsPerFrame", counts.allocationsPerFrame},
+        {"drawCalls", counts.drawCalls},
+        {"triangles", counts.triangles},
+        {"errors", figures.errors},
+    });
+    const std::vector<std::string> passed = PassedLimits(counts);
+    for (const std::string& limit : passed) {
+        fmt::print(stderr, "playtest: {}\n", limit);
+    }
+    return passed.empty() && figures.errors == 0;
+}
 
 bool RunBench(const Options& options, bool brief) {
     const Extent extent = brief ? kBrief : Extent();

@@ -15,6 +15,9 @@ bool RunMonkey(const Options& options, double minutes);
 
 /// Measures the busiest day, drawn and undrawn. A brief run only shows that the measuring works.
 bool RunBench(const Options& options, bool brief);
+/// Counts the allocations of the busiest day's frames and the draw calls and triangles of its worst view, and fails
+/// when one of them passes its limit. Unlike the timings, they come out the same on every machine.
+bool RunBenchCounts(const Options& options);
 
 /// Loads every file of the content, then plays the tour and the days in every language and reads all that is shown.
 bool RunContent(const Options& options);
