@@ -78,7 +78,12 @@ Box Rect::WorldBox() {
 }
 
 Box Rect::PlacedWorldBox() {
-    const auto corner = [this](Vec2 fractions) { return Vec2(GetTransform().PointToWorld({box.At(fractions), 0})); };
+    // As `Transform::PointToWorld` does it, with the pose read once.
+    const Transform& transform = GetTransform();
+    const Vec3 origin = transform.Position();
+    const Quat turn = transform.Rotation();
+    const Vec3 scale = transform.WorldScale();
+    const auto corner = [&](Vec2 fractions) { return Vec2(origin + turn * (scale * Vec3(box.At(fractions), 0))); };
     Box bounds{corner({0, 0}), corner({0, 0})};
     for (const Vec2& point : {corner({1, 0}), corner({0, 1}), corner({1, 1})}) {
         bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};

@@ -39,10 +39,11 @@ public:
     Box LocalBox();
     /// The smallest upright box that holds it; pixels on a screen canvas.
     Box WorldBox();
-    /// Gives `visit` every shown object from `top` down that has a rectangle, with its `WorldBox`. Each rectangle is
-    /// placed once, in the box of the one above it, which is far cheaper than asking each for its own.
-    template <class Visit>
-    static void ForEachWorldBox(const SceneObject& top, const Visit& visit);
+    /// Gives `visit` every shown object from `top` down that has a rectangle and that `wanted` accepts, with its
+    /// `WorldBox`. Each rectangle is placed once, in the box of the one above it, which is far cheaper than asking each
+    /// for its own.
+    template <class Wanted, class Visit>
+    static void ForEachWorldBox(const SceneObject& top, const Wanted& wanted, const Visit& visit);
 
     /// Runs the layouts and fitters here and below at once, rather than at the end of the frame.
     void LayOutNow();
@@ -65,8 +66,9 @@ private:
     static Rect* Of(const SceneObject& object);
     /// The box of the nearest rectangle above the object, brought up to date.
     static std::optional<Box> BoxAbove(const SceneObject& object);
-    template <class Visit>
-    static void ForEachWorldBoxBelow(const SceneObject& object, const std::optional<Box>& box, const Visit& visit);
+    template <class Wanted, class Visit>
+    static void ForEachWorldBoxBelow(const SceneObject& object, const std::optional<Box>& box, const Wanted& wanted,
+                                     const Visit& visit);
 
     std::optional<Box> ParentBox() const { return BoxAbove(Object()); }
     void Refresh() { Place(ParentBox()); }
@@ -84,32 +86,37 @@ private:
     std::optional<Box> arrangedFor;  ///< The box for which even the hidden children were last placed.
 };
 
-template <class Visit>
-void Rect::ForEachWorldBox(const SceneObject& top, const Visit& visit) {
+template <class Wanted, class Visit>
+void Rect::ForEachWorldBox(const SceneObject& top, const Wanted& wanted, const Visit& visit) {
     Rect* own = Of(top);
     if (own == nullptr) {
-        ForEachWorldBoxBelow(top, BoxAbove(top), visit);
+        ForEachWorldBoxBelow(top, BoxAbove(top), wanted, visit);
         return;
     }
     own->Refresh();
-    visit(top, own->PlacedWorldBox());
-    ForEachWorldBoxBelow(top, own->box, visit);
+    if (wanted(top)) {
+        visit(top, own->PlacedWorldBox());
+    }
+    ForEachWorldBoxBelow(top, own->box, wanted, visit);
 }
 
-template <class Visit>
-void Rect::ForEachWorldBoxBelow(const SceneObject& object, const std::optional<Box>& box, const Visit& visit) {
+template <class Wanted, class Visit>
+void Rect::ForEachWorldBoxBelow(const SceneObject& object, const std::optional<Box>& box, const Wanted& wanted,
+                                const Visit& visit) {
     for (const Ref<SceneObject>& child : object.Children()) {
         if (!child->IsSwitchedOn()) {
             continue;
         }
         Rect* rect = Of(*child);
         if (rect == nullptr) {
-            ForEachWorldBoxBelow(*child, box, visit);
+            ForEachWorldBoxBelow(*child, box, wanted, visit);
             continue;
         }
         rect->Place(box);
-        visit(*child, rect->PlacedWorldBox());
-        ForEachWorldBoxBelow(*child, rect->box, visit);
+        if (wanted(*child)) {
+            visit(*child, rect->PlacedWorldBox());
+        }
+        ForEachWorldBoxBelow(*child, rect->box, wanted, visit);
     }
 }
 

@@ -76,12 +76,12 @@ TEST_F(LayoutTest, AWalkDownGivesTheBoxesOfTheShownRectsAsTheyAreNow) {
     RectOf("Panel")->SetSize({800, 400});
 
     std::vector<std::pair<std::string, Box>> walked;
-    Rect::ForEachWorldBox(run.Object("Panel"), [&walked](const SceneObject& object, const Box& box) {
+    const auto wanted = [](const SceneObject& object) { return object.name != "Panel"; };
+    Rect::ForEachWorldBox(run.Object("Panel"), wanted, [&walked](const SceneObject& object, const Box& box) {
         walked.emplace_back(object.name, box);
     });
-    const std::vector<std::pair<std::string, Box>> expected{{"Panel", {{0, 0}, {400, 200}}},
-                                                            {"Leaf", {{50, 50}, {350, 150}}}};
-    EXPECT_EQ(walked, expected);
+    const std::vector<std::pair<std::string, Box>> expected{{"Leaf", {{50, 50}, {350, 150}}}};
+    EXPECT_EQ(walked, expected) << "the panel is placed even where its box is not wanted";
 }
 
 TEST_F(LayoutTest, LayoutsLineUpTheShownChildren) {

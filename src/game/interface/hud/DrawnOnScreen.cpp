@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Element.h"
 
 namespace qh {
 
@@ -13,8 +14,8 @@ std::optional<Box> DrawnOnScreen::Measure(const Camera& eye, const SceneObject& 
     }
     pieces.clear();
     object.ForEachWithin(Hidden::Skip, [this](const SceneObject& part) {
-        const Ref<MeshVisual> visual = part.Get<MeshVisual>();
-        if (visual && visual->IsEnabled()) {
+        const MeshVisual* visual = FindPart<MeshVisual>(part);
+        if (visual != nullptr && visual->IsEnabled()) {
             visual->AddPosedBoxes(pieces);
         }
     });

@@ -61,10 +61,11 @@ Vec2 ShortestWayOff(const Box& box, const Box& cover, Vec2 screen) {
 /// The piece's own box, and all that it draws beyond it, such as a bar's icon and the name above it.
 Box CoveredBy(const SceneObject& piece) {
     Box drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    Rect::ForEachWorldBox(piece, [&piece, &drawn](const SceneObject& part, const Box& box) {
-        if (&part == &piece || FindPart<Picture>(part) != nullptr || FindPart<Label>(part) != nullptr) {
-            drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
-        }
+    const auto isDrawn = [&piece](const SceneObject& part) {
+        return &part == &piece || FindPart<Picture>(part) != nullptr || FindPart<Label>(part) != nullptr;
+    };
+    Rect::ForEachWorldBox(piece, isDrawn, [&drawn](const SceneObject& /*part*/, const Box& box) {
+        drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
     });
     return drawn;
 }
