@@ -92,6 +92,12 @@ TEST_F(PickingWhileDrawing, StillHasTheMeshes) {
     run.Load("[{name: Boat, model: sail.glb, position: [0, 0.3, 2], rotation: [0, 180, 0]}]");
     Renderer::Current().Draw(kWidth, kHeight);
     EXPECT_EQ(At(kOnSail), &run.Object("Boat/Sail"));
+
+    run.Object("Skin").SetActive(true);
+    run.Object("Sail").SetActive(false);
+    Place("Bone").SetPose({0, 0.3F, 2}, Euler(0, 180, 0));
+    Renderer::Current().Draw(kWidth, kHeight);
+    EXPECT_EQ(At(kOnSail), &run.Object("Boat/Skin")) << "hung on its bones";
 }
 
 }  // namespace

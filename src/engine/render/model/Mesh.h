@@ -23,6 +23,13 @@ struct Vertex {
     Bytes weights{};  ///< On a skinned mesh they add up to 255.
 };
 
+/// Where a corner of a mesh lies, and the bones that move it: all that is needed to work out what is drawn where.
+struct VertexPlace {
+    Vec3 position;
+    Vertex::Bytes bones{};
+    Vertex::Bytes weights{};
+};
+
 /// Some triangles that lie close together and are culled as one.
 struct MeshPatch {
     std::size_t firstIndex = 0;
@@ -45,8 +52,8 @@ struct MeshBone {
     Bounds reach;         ///< Of the vertices that the bone moves, in the bone's space.
 };
 
-/// Whether the meshes of this run keep their vertices after the graphics device has its copy. The game itself never
-/// reads them again; a run that works out on the processor what is drawn where does.
+/// Whether the meshes of this run keep where their vertices lie after the graphics device has its copy. The game itself
+/// never reads them again; a run that works out on the processor what is drawn where does.
 struct MeshKeeping {
     bool keepsVertices = false;
 };
@@ -58,8 +65,10 @@ struct Mesh {
     /// The mesh of a model's node: "models/doll.glb#Body".
     static Mesh Load(const std::string& name);
 
-    /// Given up once the graphics device has its copy, unless `MeshKeeping` says otherwise.
+    /// Given up once the graphics device has its copy.
     mutable std::vector<Vertex> vertices;
+    /// Filled as the vertices are given up, if `MeshKeeping` asks for it: they take less than half the room.
+    mutable std::vector<VertexPlace> places;
     std::vector<std::uint32_t> indices;
     std::vector<MeshPart> parts;
     std::vector<MeshBone> bones;  ///< Empty unless the mesh is skinned.

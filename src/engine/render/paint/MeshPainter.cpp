@@ -84,10 +84,12 @@ void MeshPainter::Paint(const DrawList& list, MeshPass pass) {
 MeshPainter::GpuMesh MeshPainter::Upload(const Mesh& mesh) {
     GpuMesh copy;
     if (RunLocal<MeshKeeping>().keepsVertices) {
-        copy.vertices.Fill(mesh.vertices);
-    } else {
-        copy.vertices.Fill(std::exchange(mesh.vertices, {}));
+        mesh.places.reserve(mesh.vertices.size());
+        for (const Vertex& vertex : mesh.vertices) {
+            mesh.places.push_back({vertex.position, vertex.bones, vertex.weights});
+        }
     }
+    copy.vertices.Fill(std::exchange(mesh.vertices, {}));
     if (std::ranges::any_of(mesh.parts, [](const MeshPart& part) { return part.patches.empty(); })) {
         copy.indices.Fill(mesh.indices);
     }

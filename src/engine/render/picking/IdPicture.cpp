@@ -15,8 +15,21 @@ namespace {
 constexpr float kInFront = 1e6F;
 constexpr float kWeightUnit = 255;
 
+/// Where a corner lies: in the vertices until the graphics device has them, then in what is kept of them.
+VertexPlace PlaceOf(const Mesh& mesh, std::uint32_t index) {
+    if (mesh.vertices.empty()) {
+        return mesh.places[index];
+    }
+    const Vertex& vertex = mesh.vertices[index];
+    return {vertex.position, vertex.bones, vertex.weights};
+}
+
+std::size_t CornerCount(const Mesh& mesh) {
+    return std::max(mesh.vertices.size(), mesh.places.size());
+}
+
 /// Where a corner of a skinned mesh hangs, from its bones' poses as the shaders blend them.
-Vec3 SkinnedCorner(const Vertex& vertex, std::span<const PoseRows> poses) {
+Vec3 SkinnedCorner(const VertexPlace& vertex, std::span<const PoseRows> poses) {
     PoseRows blended{};
     for (std::size_t slot = 0; slot < vertex.bones.size(); ++slot) {
         const float weight = static_cast<float>(vertex.weights[slot]) / kWeightUnit;
@@ -94,7 +107,8 @@ Vec2 IdPicture::ViewportPointOf(int x, int y) const {
 
 void IdPicture::DrawMesh(const MeshDraw& draw, const DrawList& list) {
     const Mesh& mesh = *draw.mesh;
-    if (mesh.vertices.empty()) {
+    const std::size_t cornerCount = CornerCount(mesh);
+    if (cornerCount == 0) {
         return;
     }
     const bool isSkinned = !mesh.bones.empty();
@@ -102,14 +116,14 @@ void IdPicture::DrawMesh(const MeshDraw& draw, const DrawList& list) {
         isSkinned ? std::span(list.bones).subspan(draw.firstBone, mesh.bones.size()) : std::span<const PoseRows>();
     const Mat4 toClip = worldToClip * draw.toWorld;
     // Each corner is worked out once for the draw, however many triangles share it.
-    if (corners.size() < mesh.vertices.size()) {
-        corners.resize(mesh.vertices.size());
-        cornerDraws.resize(mesh.vertices.size(), 0);
+    if (corners.size() < cornerCount) {
+        corners.resize(cornerCount);
+        cornerDraws.resize(cornerCount, 0);
     }
     ++drawNumber;
     const auto corner = [&](std::uint32_t index) {
         if (cornerDraws[index] != drawNumber) {
-            const Vertex& vertex = mesh.vertices[index];
+            const VertexPlace vertex = PlaceOf(mesh, index);
             corners[index] =
                 isSkinned ? worldToClip * Vec4(SkinnedCorner(vertex, poses), 1) : toClip * Vec4(vertex.position, 1);
             cornerDraws[index] = drawNumber;

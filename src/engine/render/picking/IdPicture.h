@@ -16,7 +16,7 @@ struct MeshDraw;
 /// Which object is drawn nearest at each pixel of a small view, worked out on the processor from a frame's list, so
 /// that a run without a graphics device can tell what a person would see. Meshes count wherever their triangles are
 /// drawn, see-through ones too; the back of a one-sided face does not, and what is drawn in front covers the rest.
-/// It needs the meshes' vertices, which `MeshKeeping` must keep in a run that draws.
+/// It needs where the meshes' vertices lie, which `MeshKeeping` must keep in a run that draws.
 class IdPicture {
 public:
     using Filter = std::function<bool(const MeshDraw&)>;
