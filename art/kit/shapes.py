@@ -21,19 +21,25 @@ def sheet(points, color, closed=False):
     return Mesh(points, np.stack([a, b, c, a, c, d], axis=-1), color)
 
 
-def box(size, color, at=ORIGIN, turn=ORIGIN, radius=0.02, detail=1, step=np.inf):
+def box(size, color, at=ORIGIN, turn=ORIGIN, radius=0.02, detail=1, step=np.inf, cuts=None):
     """A box about its middle with rounded edges.
 
     `detail` 0 is a chamfer (44 triangles), 1 is round (108), 2 suits cushions (300). `step` divides the flat
-    faces, so that they can be bent or hold baked light.
+    faces, so that they can be bent or hold baked light. `cuts` divides them instead only where they are needed: three
+    lists of places along x, y and z, from the middle.
     """
     half = maths.vector(size) / 2
     radius = min(radius, half.min() * 0.98)
     inner = half - radius
     rim = radius * np.tan(np.linspace(0, np.pi / 4, max(detail, 1) + 1)[1:])
     ticks = []
-    for reach in inner:
-        flat = np.linspace(-reach, reach, max(1, round(2 * reach / step)) + 1)
+    for axis, reach in enumerate(inner):
+        if cuts is None:
+            flat = np.linspace(-reach, reach, max(1, round(2 * reach / step)) + 1)
+        else:
+            # To the millimetre, so that two cuts in the same place leave no sliver between them.
+            inside = sorted({round(cut, 3) for cut in cuts[axis] if -reach < cut < reach})
+            flat = np.array([-reach, *inside, reach])
         ticks.append(np.concatenate([-reach - rim[::-1], flat, reach + rim]))
 
     faces = []

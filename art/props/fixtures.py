@@ -14,6 +14,10 @@ DOOR_WIDTH, DOOR_HEIGHT, DOOR_DEPTH = 1.8, 3.0, 0.09
 HANDLE = np.array([DOOR_WIDTH - 0.17, 1.42, DOOR_DEPTH / 2])
 SIGN = np.array([DOOR_WIDTH / 2, 2.2, DOOR_DEPTH / 2 + 0.052])
 _SHADE, _SHADE_REACH = "#b9a3b8", 0.12  # in the creases round the panels
+# Width, height and the middle of each panel on a face, and how far out from its outline its moulding meets the face.
+_PANELS = ((1.2, 1.3, DOOR_WIDTH / 2, 2.1), (0.54, 0.95, DOOR_WIDTH / 2 - 0.33, 0.75),
+           (0.54, 0.95, DOOR_WIDTH / 2 + 0.33, 0.75))
+_MOULDING_FOOT = 0.024
 
 
 def padlock():
@@ -30,6 +34,29 @@ def _panel(width, height, x, y):
     return field + bead(card_outline(width, height, 0.08, 2), 0.026, c.SAND, (x, y, 0.01), sides=4)
 
 
+def _creases():
+    """Where the leaf is divided, along x and along y: at the foot of each moulding, where the shade is deepest, and as
+    far out as it reaches, so that it fades across the face and stays in the creases. Where the shade reaches under the
+    next panel, that panel's own crease bounds it."""
+    cuts = ([], [])
+    for panel in _PANELS:
+        middle = np.array(panel[2:])
+        for axis in (0, 1):
+            for side in (-1, 1):
+                foot = panel[axis] / 2 + _MOULDING_FOOT
+                cuts[axis].append(middle[axis] + side * foot)
+                reach = middle.copy()
+                reach[axis] += side * (foot + _SHADE_REACH)
+                if not any(_covers(other, reach) for other in _PANELS):
+                    cuts[axis].append(reach[axis])
+    return cuts
+
+
+def _covers(panel, point):
+    width, height, x, y = panel
+    return abs(point[0] - x) < width / 2 and abs(point[1] - y) < height / 2
+
+
 def _handle():
     """A lever on a long back plate, standing well off the face at z = 0."""
     plate = slab(card_outline(0.11, 0.34, 0.05, 2), 0.024, c.GOLD, (0, -0.06, 0.012), bevel=0.008)
@@ -43,11 +70,11 @@ def _handle():
 def door():
     """Hinged at the origin, with the leaf along +x and the same face on both sides."""
     middle, face = DOOR_WIDTH / 2, DOOR_DEPTH / 2
-    # Finely divided, so that the shade round its panels has vertices to sit on and stays in the creases.
+    across, up = _creases()
     leaf = box((DOOR_WIDTH - 0.02, DOOR_HEIGHT - 0.02, DOOR_DEPTH), c.WHITE, (middle, DOOR_HEIGHT / 2, 0), radius=0.03,
-               detail=0, step=0.15)
+               detail=0, cuts=(np.subtract(across, middle), np.subtract(up, DOOR_HEIGHT / 2), ()))
     side = merge(
-        _panel(1.2, 1.3, middle, 2.1), _panel(0.54, 0.95, middle - 0.33, 0.75), _panel(0.54, 0.95, middle + 0.33, 0.75),
+        *(_panel(*panel) for panel in _PANELS),
         slab(card_outline(0.7, 0.7, 0.16), 0.03, c.WOOD, SIGN - (0, 0, face + 0.02)),
         flat(card_outline(0.61, 0.61, 0.12), c.WHITE, SIGN - (0, 0, face + 0.002)),
     ).placed((0, 0, face))
