@@ -64,6 +64,8 @@ TEST_F(PaintTest, FillsMasksFadesAndTextShareOneDrawCall) {
 }
 
 TEST_F(PaintTest, NearerWorldCanvasesCoverFartherOnesAndMayFaceTheCamera) {
+    Draw();
+    const int callsWithout = gl::Drawn().drawCalls;
     run.Load(R"(
 - name: Near
   position: [0, 0, 2]
@@ -75,6 +77,7 @@ TEST_F(PaintTest, NearerWorldCanvasesCoverFartherOnesAndMayFaceTheCamera) {
     EXPECT_EQ(RedAt(490, 270), 0x40);
     EXPECT_EQ(RedAt(560, 270), 255);
     EXPECT_EQ(RedAt(660, 270), 0);
+    EXPECT_EQ(gl::Drawn().drawCalls, callsWithout + 1) << "both in one call";
 }
 
 TEST_F(PaintTest, PicturesStayRightWhenTheAtlasRunsFull) {

@@ -6,19 +6,20 @@ namespace qh {
 namespace {
 
 constexpr std::string_view kVertexShader = R"(
-layout(location = 0) in vec4 positionAndUv;
-layout(location = 1) in vec4 cornerColor;
-layout(location = 2) in vec2 cornerRamp;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerColor;
+layout(location = 3) in vec2 cornerRamp;
 uniform mat4 toClipSpace;
 centroid out vec2 uv;
 flat out vec4 color;
 flat out vec2 ramp;
 
 void main() {
-    uv = positionAndUv.zw;
+    uv = cornerUv;
     color = vec4(cornerColor.rgb, 1.0) * cornerColor.a;
     ramp = cornerRamp;
-    gl_Position = toClipSpace * vec4(positionAndUv.xy, 0.0, 1.0);
+    gl_Position = toClipSpace * vec4(position, 1.0);
 }
 )";
 
@@ -45,7 +46,10 @@ Ink Ink::ForShape(Color shapeColor, float pixelsPerTexel, float growth) {
 
 Batch::Batch() : program(kVertexShader, kFragmentShader) {
     array.Attach(buffer, sizeof(Vertex),
-                 {{0, 4, offsetof(Vertex, position)}, {1, 4, offsetof(Vertex, color)}, {2, 2, offsetof(Vertex, ramp)}});
+                 {{0, 3, offsetof(Vertex, position)},
+                  {1, 2, offsetof(Vertex, uv)},
+                  {2, 4, offsetof(Vertex, color)},
+                  {3, 2, offsetof(Vertex, ramp)}});
 }
 
 void Batch::SetMatrix(const Mat4& toClipSpace) {
@@ -68,7 +72,8 @@ void Batch::Add(Polygon polygon, const gl::Texture& source, const Ink& ink, cons
     color.a = Saturate(color.a);
     for (std::size_t last = 2; last < corners.size(); ++last) {
         for (const std::size_t index : {std::size_t{0}, last - 1, last}) {
-            vertices.push_back({corners[index].position, corners[index].uv, color, ink.ramp});
+            const Vec3 position(place * Vec4(corners[index].position, 0, 1));
+            vertices.push_back({position, corners[index].uv, color, ink.ramp});
         }
     }
 }

@@ -40,12 +40,15 @@ public:
     Atlas& GetAtlas() { return atlas; }
     /// Draws what has been collected; what follows goes through `toClipSpace`.
     void SetMatrix(const Mat4& toClipSpace);
+    /// Where what follows stands in the space that the matrix takes from. It is applied on the processor, so that the
+    /// canvases in the world share one matrix and take one call between them.
+    void SetPlace(const Mat4& toMatrixSpace) { place = toMatrixSpace; }
     void Add(Polygon polygon, const gl::Texture& source, const Ink& ink, const Surface& surface);
     void Flush();
 
 private:
     struct Vertex {
-        Vec2 position;
+        Vec3 position;
         Vec2 uv;
         Color color;
         Vec2 ramp;
@@ -58,6 +61,7 @@ private:
     std::vector<Vertex> vertices;
     const gl::Texture* texture = nullptr;
     Mat4 matrix{1};
+    Mat4 place{1};
 };
 
 }  // namespace qh

@@ -57,16 +57,18 @@ CanvasPainter::~CanvasPainter() = default;
 void CanvasPainter::DrawInWorld(const View& view) {
     FindWorldCanvases(view);
     gl::Apply({.blend = gl::Blend::Premultiplied, .depth = gl::Depth::Test});
+    GetBatch().SetMatrix(view.Matrix());
     for (const WorldCanvas& entry : worldCanvases) {
         const Transform& transform = entry.canvas->GetTransform();
         Mat4 toWorld = transform.DrawnMatrix();
         if (entry.canvas->facesCamera) {
             toWorld = Compose(toWorld[3], view.rotation, transform.WorldScale());
         }
-        GetBatch().SetMatrix(view.Matrix() * toWorld);
+        batch->SetPlace(toWorld);
         Paint(entry.canvas->Object(), {}, {{}, kUnclipped, kWhite, entry.pixelsPerUnit});
-        batch->Flush();
     }
+    batch->Flush();
+    batch->SetPlace(Mat4(1));
 }
 
 void CanvasPainter::DrawOnScreen(Vec2 screenSize) {
