@@ -131,15 +131,17 @@ def flat(outline, color, at=ORIGIN, turn=ORIGIN):
     return Mesh(np.column_stack([outline, np.zeros(len(outline))]), _ears(outline), color).placed(at, turn)
 
 
-def slab(outline, depth, color, at=ORIGIN, turn=ORIGIN, bevel=0.01):
-    """An outline of (x, y) points, given a depth along z about its middle and softened edges."""
+def slab(outline, depth, color, at=ORIGIN, turn=ORIGIN, bevel=0.01, back=True):
+    """An outline of (x, y) points, given a depth along z about its middle and softened edges. Without its `back` the
+    face towards -z is left out, for what lies on that face and so never shows it."""
     outline = _anticlockwise(outline)
     bevel = min(bevel, depth * 0.45)
     along = maths.unit(maths.unit(np.roll(outline, -1, 0) - outline) + maths.unit(outline - np.roll(outline, 1, 0)))
     inset = outline + along[:, ::-1] * (-bevel, bevel)
     layers = [(inset, -depth / 2), (outline, bevel - depth / 2), (outline, depth / 2 - bevel), (inset, depth / 2)]
     rim = sheet([np.column_stack([ring, np.full(len(ring), z)]) for ring, z in layers], color, closed=True)
-    return (rim + flat(inset, color, (0, 0, depth / 2)).paired(2)).welded().placed(at, turn)
+    front = flat(inset, color, (0, 0, depth / 2))
+    return (rim + (front.paired(2) if back else front)).welded().placed(at, turn)
 
 
 def puff(outline, depth, color, at=ORIGIN, turn=ORIGIN, rings=2):

@@ -46,9 +46,10 @@ def kettle():
 
 @model("props/milk-pot")
 def milk_pot():
+    """Open below, where it stands on the hob and its saucer."""
     radius = 0.27
     body = banded([
-        (c.DENIM, [(0, 0), (radius - 0.02, 0), (radius, 0.02), (radius, 0.07)]),
+        (c.DENIM, [(radius - 0.02, 0), (radius, 0.02), (radius, 0.07)]),
         (c.SNOW, [(radius, 0.3), (radius, 0.54)]),
         (c.DENIM, [(radius + 0.02, 0.56), (radius + 0.02, 0.6), (radius - 0.015, 0.6), (radius - 0.02, 0.55)]),
         (c.WHITE, [(0, 0.55)]),
@@ -63,7 +64,7 @@ def milk_pot():
     froth = [ball((size, size * 0.6, size), c.SNOW, (x, 0.555, z), sides=7)
              for x, z, size in [(0.1, 0.05, 0.05), (-0.08, -0.1, 0.06), (-0.1, 0.1, 0.035)]]
     # Left on, the pot pours into this rather than onto the hob.
-    saucer = banded([(c.DENIM, [(0, 0.004), (0.1, 0.004), (0.125, 0.01), (0.13, 0.035), (0.115, 0.035),
+    saucer = banded([(c.DENIM, [(0.1, 0.004), (0.125, 0.01), (0.13, 0.035), (0.115, 0.035),
                                 (0.1, 0.02)]), (c.SNOW, [(0, 0.02)])], (MILK_POT_SPOUT[0], 0, MILK_POT_SPOUT[2]),
                     sides=16)
     root = thing("MilkPot", body, patches, wrapped(label, radius, 45).paired(), ear.paired(), froth, saucer,

@@ -14,12 +14,12 @@ ABOVE_RUGS = 0.035
 
 
 def splat(radius, color, seed, at=(0, 0), height=ABOVE_RUGS):
-    """An uneven blot with a rounded rim."""
+    """An uneven blot with a rounded rim, open below, where it lies on the floor."""
     random = np.random.default_rng(seed)
     steps = 32 if radius > 0.1 else 8
     outline = (wavy_outline(radius, 3, 0.25, steps, random.random() * 6)
                + wavy_outline(radius, 5, 0.18, steps, random.random() * 6)) / 2
-    return slab(outline, height, color, (at[0], height / 2, at[1]), FACE_UP, min(0.015, radius / 4))
+    return slab(outline, height, color, (at[0], height / 2, at[1]), FACE_UP, min(0.015, radius / 4), back=False)
 
 
 def spatter(radius, color, seed):
