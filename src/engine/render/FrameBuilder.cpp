@@ -9,13 +9,14 @@
 
 namespace qh {
 
-const DrawList& FrameBuilder::Build(const Camera& camera, Vec2 screenSize, Culling culling) {
-    Build(camera.DrawnView(screenSize), culling);
+const DrawList& FrameBuilder::Build(const Camera& camera, Vec2 screenSize, Culling kept) {
+    Build(camera.DrawnView(screenSize), kept);
     list.background = camera.background;
     return list;
 }
 
-const DrawList& FrameBuilder::Build(const View& view, Culling culling) {
+const DrawList& FrameBuilder::Build(const View& view, Culling kept) {
+    culling = kept;
     list.Clear();
     plan.rooms.clear();
     plan.openings.clear();

@@ -12,15 +12,17 @@ class Outline;
 class SceneObject;
 class Visual;
 
-enum class Culling { On, Off };
+/// `Off` keeps everything, as a new scene's rehearsal paints it. `Listing` keeps everything for a list that is only
+/// read on the processor and never painted, and so spares gathering the seen triangles of each patch.
+enum class Culling { On, Off, Listing };
 
 /// Asks the scene's visuals what a camera sees of them. It needs no graphics device.
 class FrameBuilder {
 public:
     /// The list is good until the scene changes.
-    const DrawList& Build(const Camera& camera, Vec2 screenSize, Culling culling = Culling::On);
+    const DrawList& Build(const Camera& camera, Vec2 screenSize, Culling kept = Culling::On);
     /// The same from a view that no camera need have.
-    const DrawList& Build(const View& view, Culling culling = Culling::On);
+    const DrawList& Build(const View& view, Culling kept = Culling::On);
 
     /// For `Visual::Prepare`.
     FloorPlan& Plan() { return plan; }
@@ -32,6 +34,8 @@ public:
     bool Sees(const Bounds& box) const { return visibility.Sees(box); }
     bool Sees(const Bounds& piece, const Bounds& whole) const { return visibility.Sees(piece, whole); }
     bool IsInFront(const SceneObject& object) const;
+    /// Whether the list is to be painted, and so needs the triangles of patches that are seen.
+    bool IsPainted() const { return culling != Culling::Listing; }
     /// Null when the object has none.
     const Outline* OutlineOf(const SceneObject& object) const;
     /// Of those that are added, the nearest few shine.
@@ -43,6 +47,7 @@ private:
     void OrderQuads();
 
     DrawList list;
+    Culling culling = Culling::On;
     FloorPlan plan;
     Visibility visibility;
     std::vector<Visual*> visuals;

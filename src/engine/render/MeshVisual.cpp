@@ -87,7 +87,7 @@ void MeshVisual::Draw(FrameBuilder& frame) {
     for (const MeshPart& part : mesh->parts) {
         draw.part = &part;
         draw.material = material ? &*material : &part.material;
-        if (part.patches.empty() || PickPatches(frame, draw)) {
+        if (part.patches.empty() || !frame.IsPainted() || PickPatches(frame, draw)) {
             list.meshes.push_back(draw);
         }
     }

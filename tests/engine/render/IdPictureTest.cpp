@@ -24,7 +24,7 @@ protected:
         const View seen = Camera::Main()->DrawnView({kWidth, kHeight});
         View elsewhere = seen;
         elsewhere.rotation = Euler(0, 180, 0);
-        picture.Draw(builder.Build(elsewhere, Culling::Off), seen);
+        picture.Draw(builder.Build(elsewhere, Culling::Listing), seen);
         const Vec3 viewport = seen.ToViewport(point);
         return picture.At(static_cast<int>(viewport.x * kWidth), static_cast<int>(viewport.y * kHeight));
     }

@@ -56,7 +56,7 @@ const DrawList& World() {
         if (const Ref<Camera> camera = Camera::Main()) {
             everywhere = camera->DrawnView(Vec2(kGlanceSize));
         }
-        memory.builder.Build(everywhere, Culling::Off);
+        memory.builder.Build(everywhere, Culling::Listing);
         memory.builtInFrame = Time::FrameNumber();
     }
     return memory.builder.List();
