@@ -34,6 +34,11 @@ VertexArray::VertexArray() : name(NewVertexArrayName()) {}
 
 void VertexArray::Attach(const Buffer& vertices, std::size_t stride, std::initializer_list<Attribute> attributes,
                          Rate rate) const {
+    Attach(vertices, stride, std::span(attributes.begin(), attributes.size()), rate);
+}
+
+void VertexArray::Attach(const Buffer& vertices, std::size_t stride, std::span<const Attribute> attributes,
+                         Rate rate) const {
     glBindVertexArray(name.Get());
     vertices.Bind();
     const auto step = static_cast<GLsizei>(stride);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 
 #include "engine/render/gl/Buffer.h"
 #include "engine/render/gl/Name.h"
@@ -38,6 +39,8 @@ public:
     VertexArray();
 
     void Attach(const Buffer& vertices, std::size_t stride, std::initializer_list<Attribute> attributes,
+                Rate rate = Rate::PerVertex) const;
+    void Attach(const Buffer& vertices, std::size_t stride, std::span<const Attribute> attributes,
                 Rate rate = Rate::PerVertex) const;
     void AttachIndices(const Buffer& indices) const;
 
