@@ -1,8 +1,10 @@
 #include "playtest/skills/Drawn.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
@@ -53,12 +55,29 @@ const Canvas* PaintingCanvas(const SceneObject& element) {
     return nullptr;
 }
 
-/// The pixels of a sprite, top row first, decoded once.
-const Pixels& AlphaOf(const Sprite& sprite) {
-    static std::map<std::string, Pixels, std::less<>> decoded;
+/// How opaque each pixel of a picture is, top row first.
+struct Opacity {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alphas;
+};
+
+/// Only the alpha of each pixel is kept, a quarter of the picture, since every picture that is shown stays.
+Opacity OpacityOf(const Pixels& pixels) {
+    Opacity opacity{pixels.width, pixels.height, {}};
+    opacity.alphas.reserve(pixels.bytes.size() / Pixels::kChannels);
+    for (std::size_t alpha = Pixels::kChannels - 1; alpha < pixels.bytes.size(); alpha += Pixels::kChannels) {
+        opacity.alphas.push_back(pixels.bytes[alpha]);
+    }
+    return opacity;
+}
+
+/// Of a sprite, decoded once.
+const Opacity& AlphaOf(const Sprite& sprite) {
+    static std::map<std::string, Opacity, std::less<>> decoded;
     auto found = decoded.find(sprite.image.Name());
     if (found == decoded.end()) {
-        found = decoded.emplace(sprite.image.Name(), sprite.image.Decode()).first;
+        found = decoded.emplace(sprite.image.Name(), OpacityOf(sprite.image.Decode())).first;
     }
     return found->second;
 }
@@ -81,7 +100,7 @@ float TexelAlong(float point, float low, float high, float texels, float borderL
 /// The sprite's own alpha at a point of the box, 0..1.
 float SpriteAlphaAt(const Picture& picture, const Box& box, Vec2 point) {
     const Sprite& sprite = *picture.sprite;
-    const Pixels& pixels = AlphaOf(sprite);
+    const Opacity& pixels = AlphaOf(sprite);
     if (pixels.width == 0 || pixels.height == 0) {
         return 0;
     }
@@ -93,8 +112,7 @@ float SpriteAlphaAt(const Picture& picture, const Box& box, Vec2 point) {
     const int column = std::clamp(static_cast<int>(x), 0, pixels.width - 1);
     const int row = std::clamp(pixels.height - 1 - static_cast<int>(y), 0, pixels.height - 1);
     constexpr float kFullAlpha = 255;
-    const size_t index = (static_cast<size_t>(row) * pixels.width + column) * Pixels::kChannels + 3;
-    return static_cast<float>(pixels.bytes[index]) / kFullAlpha;
+    return static_cast<float>(pixels.alphas[(static_cast<size_t>(row) * pixels.width) + column]) / kFullAlpha;
 }
 
 /// How opaque the object's own painting is at a point of its box.
