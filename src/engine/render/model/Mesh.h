@@ -23,9 +23,8 @@ struct Vertex {
     Bytes weights{};  ///< On a skinned mesh they add up to 255.
 };
 
-/// Where a corner of a mesh lies, and the bones that move it: all that is needed to work out what is drawn where.
-struct VertexPlace {
-    Vec3 position;
+/// The bones that move a corner of a skinned mesh.
+struct VertexSkin {
     Vertex::Bytes bones{};
     Vertex::Bytes weights{};
 };
@@ -67,8 +66,10 @@ struct Mesh {
 
     /// Given up once the graphics device has its copy.
     mutable std::vector<Vertex> vertices;
-    /// Filled as the vertices are given up, if `MeshKeeping` asks for it: they take less than half the room.
-    mutable std::vector<VertexPlace> places;
+    /// Kept of the vertices as they are given up, if `MeshKeeping` asks for it: all that is needed to work out what is
+    /// drawn where, in a fraction of the room. `skins` stays empty on a mesh that is not skinned.
+    mutable std::vector<Vec3> positions;
+    mutable std::vector<VertexSkin> skins;
     std::vector<std::uint32_t> indices;
     std::vector<MeshPart> parts;
     std::vector<MeshBone> bones;  ///< Empty unless the mesh is skinned.

@@ -156,9 +156,15 @@ void MeshPainter::Paint(const DrawList& list, MeshPass pass) {
 MeshPainter::GpuMesh MeshPainter::Upload(const Mesh& mesh) {
     GpuMesh copy;
     if (RunLocal<MeshKeeping>().keepsVertices) {
-        mesh.places.reserve(mesh.vertices.size());
+        mesh.positions.reserve(mesh.vertices.size());
         for (const Vertex& vertex : mesh.vertices) {
-            mesh.places.push_back({vertex.position, vertex.bones, vertex.weights});
+            mesh.positions.push_back(vertex.position);
+        }
+        if (!mesh.bones.empty()) {
+            mesh.skins.reserve(mesh.vertices.size());
+            for (const Vertex& vertex : mesh.vertices) {
+                mesh.skins.push_back({vertex.bones, vertex.weights});
+            }
         }
     }
     const VertexLayout layout = LayoutFor(mesh);

@@ -15,21 +15,25 @@ namespace {
 constexpr float kInFront = 1e6F;
 constexpr float kWeightUnit = 255;
 
-/// Where a corner lies: in the vertices until the graphics device has them, then in what is kept of them.
-VertexPlace PlaceOf(const Mesh& mesh, std::uint32_t index) {
+/// A corner is in the vertices until the graphics device has them, then in what is kept of them.
+Vec3 PositionOf(const Mesh& mesh, std::uint32_t index) {
+    return mesh.vertices.empty() ? mesh.positions[index] : mesh.vertices[index].position;
+}
+
+VertexSkin SkinOf(const Mesh& mesh, std::uint32_t index) {
     if (mesh.vertices.empty()) {
-        return mesh.places[index];
+        return mesh.skins[index];
     }
     const Vertex& vertex = mesh.vertices[index];
-    return {vertex.position, vertex.bones, vertex.weights};
+    return {vertex.bones, vertex.weights};
 }
 
 std::size_t CornerCount(const Mesh& mesh) {
-    return std::max(mesh.vertices.size(), mesh.places.size());
+    return std::max(mesh.vertices.size(), mesh.positions.size());
 }
 
 /// Where a corner of a skinned mesh hangs, from its bones' poses as the shaders blend them.
-Vec3 SkinnedCorner(const VertexPlace& vertex, std::span<const PoseRows> poses) {
+Vec3 SkinnedCorner(Vec3 position, const VertexSkin& vertex, std::span<const PoseRows> poses) {
     PoseRows blended{};
     for (std::size_t slot = 0; slot < vertex.bones.size(); ++slot) {
         const float weight = static_cast<float>(vertex.weights[slot]) / kWeightUnit;
@@ -40,8 +44,8 @@ Vec3 SkinnedCorner(const VertexPlace& vertex, std::span<const PoseRows> poses) {
             }
         }
     }
-    const Vec4 position(vertex.position, 1);
-    return {glm::dot(blended[0], position), glm::dot(blended[1], position), glm::dot(blended[2], position)};
+    const Vec4 corner(position, 1);
+    return {glm::dot(blended[0], corner), glm::dot(blended[1], corner), glm::dot(blended[2], corner)};
 }
 
 /// Keeps what lies before the near plane of clip space, where z + w >= 0. At most four corners come out of three.
@@ -123,9 +127,9 @@ void IdPicture::DrawMesh(const MeshDraw& draw, const DrawList& list) {
     ++drawNumber;
     const auto corner = [&](std::uint32_t index) {
         if (cornerDraws[index] != drawNumber) {
-            const VertexPlace vertex = PlaceOf(mesh, index);
-            corners[index] =
-                isSkinned ? worldToClip * Vec4(SkinnedCorner(vertex, poses), 1) : toClip * Vec4(vertex.position, 1);
+            const Vec3 position = PositionOf(mesh, index);
+            corners[index] = isSkinned ? worldToClip * Vec4(SkinnedCorner(position, SkinOf(mesh, index), poses), 1)
+                                       : toClip * Vec4(position, 1);
             cornerDraws[index] = drawNumber;
         }
         return corners[index];
