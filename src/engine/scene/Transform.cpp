@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/scene/RunLocal.h"
 #include "engine/scene/SceneObject.h"
 
 namespace qh {
@@ -15,6 +16,10 @@ Vec3 Divided(Vec3 value, Vec3 scale) {
     }
     return result;
 }
+
+struct StaleMarkCount {
+    std::uint64_t marks = 0;
+};
 
 }  // namespace
 
@@ -114,11 +119,16 @@ void Transform::Changed() {
     MarkStale();
 }
 
+std::uint64_t Transform::StaleMarks() {
+    return RunLocal<StaleMarkCount>().marks;
+}
+
 void Transform::MarkStale() {
     if (stale) {
         return;
     }
     stale = true;
+    ++RunLocal<StaleMarkCount>().marks;
     drawn.reset();
     for (const Ref<SceneObject>& child : object.Children()) {
         child->GetTransform().MarkStale();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/math/Math.h"
@@ -54,6 +55,10 @@ public:
         World();
         return version;
     }
+
+    /// Grows whenever a transform that was up to date goes stale. While it stands still, no world pose has changed,
+    /// so a reader that has brought its transforms up to date may skip asking each for its `Version`.
+    static std::uint64_t StaleMarks();
 
     /// Has the object and what hangs below it drawn at another world pose, until the transform is next written.
     void SetDrawnPose(Vec3 position, Quat rotation);

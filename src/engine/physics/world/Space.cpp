@@ -6,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/CapsuleMover.h"
 #include "engine/physics/world/RigidBody.h"
+#include "engine/scene/Transform.h"
 
 namespace qh::physics {
 namespace {
@@ -46,6 +47,7 @@ void Space::Add(Collider& collider) {
     Shape& shape = *collider.shape;
     shape = {.collider = collider, .id = ++lastId, .slot = watches.size()};
     watches.push_back({.transform = &collider.GetTransform(), .shape = &shape});
+    reconsiderPending = true;
 }
 
 void Space::Remove(Shape& shape) {
@@ -67,6 +69,7 @@ void Space::Remove(Shape& shape) {
 
 void Space::Reconsider(const Shape& shape) {
     watches[shape.slot].reconsider = true;
+    reconsiderPending = true;
 }
 
 void Space::ReconsiderWithin(const SceneObject& object) {
@@ -84,14 +87,20 @@ void Space::Forget(const RigidBody& body) {
         if (watch.shape->body == &body) {
             watch.shape->body = nullptr;
             watch.reconsider = true;
+            reconsiderPending = true;
         }
     }
 }
 
 ShapeTree& Space::Synced() {
-    for (Watch& watch : watches) {
-        if (watch.reconsider || watch.version != watch.transform->Version()) {
-            Refresh(watch);
+    if (reconsiderPending || syncedMarks != Transform::StaleMarks()) {
+        // Read first, so that whatever goes stale or asks to be reconsidered meanwhile is caught up next time.
+        reconsiderPending = false;
+        syncedMarks = Transform::StaleMarks();
+        for (Watch& watch : watches) {
+            if (watch.reconsider || watch.version != watch.transform->Version()) {
+                Refresh(watch);
+            }
         }
     }
     tree.Balance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ private:
     void WakeAround(const Shape& shape, const Volume& volume) const;
 
     std::vector<Watch> watches;
+    /// Some watch is to be reconsidered. Without one, and while `Transform::StaleMarks` stays at `syncedMarks`, a
+    /// catch-up has nothing to do: a held thing is looked for many times between two moves.
+    bool reconsiderPending = true;
+    std::uint64_t syncedMarks = 0;
     std::vector<Shape*> stirred;
     std::vector<std::string> layers;
     std::uint32_t lastId = 0;
