@@ -1,6 +1,7 @@
 #include "engine/physics/world/Space.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "engine/physics/Body.h"
@@ -52,7 +53,7 @@ void Space::Add(Collider& collider) {
 
 void Space::Remove(Shape& shape) {
     if (CanSupport(shape)) {
-        WakeAround(shape, shape.volume);
+        WakeAround(shape, std::array{shape.volume});
     }
     watches[shape.slot] = watches.back();
     watches[shape.slot].shape->slot = shape.slot;
@@ -140,8 +141,13 @@ void Space::Refresh(Watch& watch) {
         return;
     }
     const bool isNew = shape.leaf == nullptr;
-    if (CanSupport(shape)) {
-        WakeAround(shape, shape.volume);
+    // A fixed shape that has only moved, as a figure's limb does in every frame, wakes what was near it before and
+    // what is near it now. Waking only sets a flag, so one walk over both does the same as two.
+    const bool onlyMoved = !watch.reconsider && !isNew && shape.IsFixed();
+    if (onlyMoved) {
+        WakeAround(shape, std::array{shape.volume, volume});
+    } else if (CanSupport(shape)) {
+        WakeAround(shape, std::array{shape.volume});
     }
     if (std::exchange(watch.reconsider, false)) {
         ReadSettings(shape);
@@ -149,8 +155,8 @@ void Space::Refresh(Watch& watch) {
     shape.volume = volume;
     tree.Update(shape);
     Stir(shape);
-    if (!isNew && shape.IsFixed()) {
-        WakeAround(shape, volume);
+    if (!onlyMoved && !isNew && shape.IsFixed()) {
+        WakeAround(shape, std::array{volume});
     }
     if (shape.body != nullptr && !shape.isTrigger) {
         shape.body->stale = true;
@@ -183,10 +189,17 @@ void Space::Stir(Shape& shape) {
     }
 }
 
-void Space::WakeAround(const Shape& shape, const Volume& volume) const {
-    tree.ForEachNear(volume.Bounds().Grown(kContactMargin), [&](const Shape& other) {
-        if (other.IsLoose() && !other.body->awake && shape.Meets(other) &&
-            volume.IsWithin(kContactMargin, other.volume)) {
+void Space::WakeAround(const Shape& shape, std::span<const Volume> volumes) const {
+    Bounds near;
+    for (const Volume& volume : volumes) {
+        near.Include(volume.Bounds().Grown(kContactMargin));
+    }
+    tree.ForEachNear(near, [&](const Shape& other) {
+        if (!other.IsLoose() || other.body->awake || !shape.Meets(other)) {
+            return;
+        }
+        const auto touches = [&other](const Volume& volume) { return volume.IsWithin(kContactMargin, other.volume); };
+        if (std::ranges::any_of(volumes, touches)) {
             other.body->Wake();
         }
     });

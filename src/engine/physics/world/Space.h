@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,8 @@ private:
     void Refresh(Watch& watch);
     void ReadSettings(Shape& shape);
     void Stir(Shape& shape);
-    void WakeAround(const Shape& shape, const Volume& volume) const;
+    /// Wakes the loose things that the shape would touch at any of the volumes.
+    void WakeAround(const Shape& shape, std::span<const Volume> volumes) const;
 
     std::vector<Watch> watches;
     /// Some watch is to be reconsidered. Without one, and while `Transform::StaleMarks` stays at `syncedMarks`, a
