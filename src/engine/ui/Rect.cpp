@@ -83,7 +83,12 @@ Box Rect::PlacedWorldBox() {
     const Vec3 origin = transform.Position();
     const Quat turn = transform.Rotation();
     const Vec3 scale = transform.WorldScale();
-    const auto corner = [&](Vec2 fractions) { return Vec2(origin + turn * (scale * Vec3(box.At(fractions), 0))); };
+    // Most of the interface stands upright, where turning leaves every corner where it is.
+    const bool upright = turn == kNoRotation;
+    const auto corner = [&](Vec2 fractions) {
+        const Vec3 offset = scale * Vec3(box.At(fractions), 0);
+        return Vec2(origin + (upright ? offset : turn * offset));
+    };
     Box bounds{corner({0, 0}), corner({0, 0})};
     for (const Vec2& point : {corner({1, 0}), corner({0, 1}), corner({1, 1})}) {
         bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
