@@ -100,5 +100,23 @@ TEST_F(PaintTest, PicturesStayRightWhenTheAtlasRunsFull) {
     }
 }
 
+TEST_F(PaintTest, APictureTooLargeForTheAtlasShowsAgainAfterAFrameWithoutIt) {
+    run.Load(R"(
+- name: Canvas
+  components: {Canvas: {}}
+  children:
+    - {name: Backdrop, components: {Rect: {size: 900}, Picture: {sprite: sprites/branding/loading-backdrop.png}}}
+    - {name: Steady, components: {Rect: {anchor: BottomLeft, size: 256}, Picture: {sprite: sprites/ui/ring.png}}})");
+    Draw();
+    const Pixels first = shot;
+    const Ref<Picture> backdrop = run.Get<Picture>("Backdrop");
+    backdrop->Object().SetActive(false);
+    Draw();
+    ASSERT_NE(shot.bytes, first.bytes);
+    backdrop->Object().SetActive(true);
+    Draw();
+    EXPECT_EQ(shot.bytes, first.bytes);
+}
+
 }  // namespace
 }  // namespace qh

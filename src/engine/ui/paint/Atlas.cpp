@@ -64,6 +64,9 @@ Atlas::Atlas(std::function<void()> beforeEmptying)
     : flush(std::move(beforeEmptying)), size(kFirstSize), texture(BlankTexture(size)), packer(size) {}
 
 Patch Atlas::SpritePatch(const Asset<Sprite>& sprite, float texelsPerPixel) {
+    if (frame != Time::FrameNumber()) {
+        BeginDrawing();
+    }
     int halvings = 0;
     while (halvings < kMostHalvings && std::ldexp(texelsPerPixel, -halvings) > kDensestTexels) {
         ++halvings;
@@ -73,7 +76,17 @@ Patch Atlas::SpritePatch(const Asset<Sprite>& sprite, float texelsPerPixel) {
     if (found == sprites.end()) {
         found = sprites.emplace(key, Store(sprite, halvings)).first;
     }
+    found->second.drawing = drawing;
     return found->second.patch;
+}
+
+// A picture that large is mostly a backdrop of one screen, such as the loading screen's, and would otherwise stay on
+// the device for the rest of the run.
+void Atlas::BeginDrawing() {
+    frame = Time::FrameNumber();
+    const std::int64_t last = drawing++;
+    std::erase_if(sprites,
+                  [last](const auto& entry) { return entry.second.ownTexture && entry.second.drawing < last; });
 }
 
 GlyphPatch Atlas::Glyph(const Font& font, char32_t character) {

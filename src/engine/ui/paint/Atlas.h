@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,7 +28,8 @@ struct GlyphPatch {
 };
 
 /// One texture that gathers sprites and glyphs as they are first drawn, so that a canvas is one draw call.
-/// What it hands out is valid until the next thing is asked of it.
+/// What it hands out is valid until the next thing is asked of it. A sprite too large to share keeps a texture of its
+/// own only while every drawn frame asks for it.
 class Atlas {
 public:
     static constexpr int kGlyphSize = 60;   ///< Texels to the text size.
@@ -49,7 +51,11 @@ private:
         Asset<Sprite> keptAlive;  ///< So that no other sprite gets its address.
         Patch patch;
         std::unique_ptr<gl::Texture> ownTexture;  ///< For one that would crowd the others out.
+        std::int64_t drawing = 0;                 ///< The last of the atlas's `drawing`s that asked for it.
     };
+
+    /// Counts the frames in which sprites are asked for, and gives up the own textures that the last one left out.
+    void BeginDrawing();
 
     StoredSprite Store(const Asset<Sprite>& sprite, int halvings);
     Patch Add(const Pixels& pixels);
@@ -63,6 +69,8 @@ private:
     std::map<std::pair<const Sprite*, int>, StoredSprite> sprites;
     std::map<std::pair<const Font*, char32_t>, GlyphPatch> glyphs;
     std::optional<Patch> disc;
+    std::int64_t frame = -1;   ///< The last in which a sprite was asked for.
+    std::int64_t drawing = 0;  ///< Counts the frames in which sprites were asked for.
 };
 
 }  // namespace qh
