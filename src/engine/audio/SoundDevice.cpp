@@ -11,6 +11,8 @@ namespace qh {
 namespace {
 
 constexpr int kRecordingRate = 44100;  ///< Samples per second.
+/// The game sends no voice to an effect, and each send costs every voice a set of buffers.
+constexpr ALCint kSends = 0;
 
 /// Where there is no sound card, the system's libraries say so at length, and have no switch for it.
 ALCdevice* OpenDefaultDeviceQuietly() {
@@ -63,18 +65,17 @@ std::unique_ptr<SoundDevice> SoundDevice::Adopt(std::unique_ptr<Output> opened) 
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
-    return Adopt(std::make_unique<Output>(OpenDefaultDeviceQuietly(), nullptr));
+    constexpr std::array kAttributes{ALC_MAX_AUXILIARY_SENDS, kSends, 0};
+    return Adopt(std::make_unique<Output>(OpenDefaultDeviceQuietly(), kAttributes.data()));
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenRecording(const std::string& path) {
-    constexpr std::array kFormat{ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY,
-                                 kRecordingRate,
-                                 0};
-    auto recorder = Adopt(std::make_unique<Output>(alcLoopbackOpenDeviceSOFT(nullptr), kFormat.data()));
+    constexpr std::array kAttributes{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_SHORT_SOFT,           ALC_FREQUENCY,   kRecordingRate,
+        ALC_MAX_AUXILIARY_SENDS,  kSends,          0,
+    };
+    auto recorder = Adopt(std::make_unique<Output>(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes.data()));
     if (recorder) {
         recorder->recording.emplace(path, kRecordingRate);
     }
