@@ -57,8 +57,10 @@ constexpr float kSettling = 0.5F;
 constexpr float kLongestHint = 5;  ///< A lesson takes a moment to turn her view, or to show the start button.
 constexpr float kLongestPush = 4;
 
-constexpr float kGlance = 40;  ///< Degrees.
-constexpr float kStroll = 2;   ///< Metres.
+constexpr float kGlance = 40;     ///< Degrees.
+constexpr float kFullTurn = 360;  ///< Degrees.
+constexpr int kHeadings = 16;
+constexpr float kStroll = 2;  ///< Metres.
 constexpr int kMostAttempts = 8;
 constexpr auto kWaysToWriggle =
     std::to_array<Vec2>({{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}});
@@ -85,14 +87,22 @@ bool FollowsMap(Pilot& pilot, const FloorMap::Goal& isGoal) {
     }
 }
 
-/// Pushes the stick each way in turn, for where the gaps are too narrow for the floor map.
+/// Pushes the stick each way in turn, for where the gaps are too narrow for the floor map. With the baby in her arms
+/// she keeps her distance from whatever she faces, which can hold her in a nook until she turns to face its way out.
 bool Wriggle(Pilot& pilot, const FloorMap::Goal& isGoal) {
-    for (const Vec2& tilt : kWaysToWriggle) {
+    const auto getsThere = [&](Vec2 tilt) {
         const auto pushes = [&] {
             pilot.thumbs.Tilt(tilt);
             return isGoal(mother::Feet());
         };
-        if (pilot.WaitUntil(pushes, kLongestPush)) {
+        return pilot.WaitUntil(pushes, kLongestPush);
+    };
+    if (std::ranges::any_of(kWaysToWriggle, getsThere)) {
+        return true;
+    }
+    for (int heading = 0; heading < kHeadings; ++heading) {
+        LookRound(pilot, kFullTurn / kHeadings, 0);
+        if (getsThere({0, 1})) {
             return true;
         }
     }
