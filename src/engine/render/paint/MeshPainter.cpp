@@ -1,88 +1,17 @@
 #include "engine/render/paint/MeshPainter.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <span>
 #include <utility>
-#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/paint/DirtNoise.h"
 #include "engine/render/paint/ShadowMap.h"
+#include "engine/render/paint/VertexLayout.h"
 #include "engine/scene/RunLocal.h"
 
 namespace qh {
 namespace {
-
-/// A field of `Vertex` as the shaders read it.
-struct VertexField {
-    gl::Attribute attribute;  ///< With its offset in `Vertex`.
-    std::size_t size = 0;     ///< Bytes.
-    /// Whether the shaders read zero where the mesh leaves it out. Those with four values read a one for the fourth.
-    bool readsZeroWhenLeftOut = false;
-};
-
-const std::array kVertexFields{
-    VertexField{{0, 3, offsetof(Vertex, position)}, sizeof(Vec3)},
-    VertexField{{1, 3, offsetof(Vertex, normal)}, sizeof(Vec3)},
-    VertexField{{2, 4, offsetof(Vertex, color), gl::Scalar::UnitByte}, sizeof(Vertex::Bytes)},
-    VertexField{{3, 2, offsetof(Vertex, uv)}, sizeof(Vec2), true},
-    VertexField{{4, 2, offsetof(Vertex, lightUv)}, sizeof(Vec2), true},
-    VertexField{{5, 4, offsetof(Vertex, bones), gl::Scalar::WholeByte}, sizeof(Vertex::Bytes)},
-    VertexField{{6, 4, offsetof(Vertex, weights), gl::Scalar::UnitByte}, sizeof(Vertex::Bytes)},
-};
-constexpr std::size_t kBonesField = 5;
-constexpr std::size_t kWeightsField = 6;
-
-/// The fields that a mesh's vertices take on the graphics device, with their offsets there.
-struct VertexLayout {
-    std::array<gl::Attribute, kVertexFields.size()> attributes{};
-    std::array<std::size_t, kVertexFields.size()> sources{};  ///< Offsets in `Vertex`.
-    std::array<std::size_t, kVertexFields.size()> sizes{};
-    std::size_t count = 0;
-    std::size_t stride = 0;
-};
-
-bool IsAllZero(std::span<const Vertex> vertices, const VertexField& field) {
-    return std::ranges::all_of(vertices, [&field](const Vertex& vertex) {
-        const auto bytes = std::as_bytes(std::span(&vertex, 1)).subspan(field.attribute.offset, field.size);
-        return std::ranges::all_of(bytes, [](std::byte each) { return each == std::byte{0}; });
-    });
-}
-
-/// Leaves out what the shaders would read the same without it, which on most meshes is half of each vertex: the
-/// coordinates of pictures that they do not have, and the bones of those that are not skinned.
-VertexLayout LayoutFor(const Mesh& mesh) {
-    VertexLayout layout;
-    for (std::size_t index = 0; index < kVertexFields.size(); ++index) {
-        const VertexField& field = kVertexFields[index];
-        const bool isSkinField = index == kBonesField || index == kWeightsField;
-        if ((isSkinField && mesh.bones.empty()) || (field.readsZeroWhenLeftOut && IsAllZero(mesh.vertices, field))) {
-            continue;
-        }
-        gl::Attribute& attribute = layout.attributes[layout.count];
-        attribute = field.attribute;
-        attribute.offset = layout.stride;
-        layout.sources[layout.count] = field.attribute.offset;
-        layout.sizes[layout.count] = field.size;
-        layout.stride += field.size;
-        ++layout.count;
-    }
-    return layout;
-}
-
-std::vector<std::byte> Packed(const std::vector<Vertex>& vertices, const VertexLayout& layout) {
-    std::vector<std::byte> packed(vertices.size() * layout.stride);
-    std::byte* next = packed.data();
-    for (const Vertex& vertex : vertices) {
-        const auto* from = reinterpret_cast<const std::byte*>(&vertex);
-        for (std::size_t field = 0; field < layout.count; ++field) {
-            next = std::copy_n(from + layout.sources[field], layout.sizes[field], next);
-        }
-    }
-    return packed;
-}
 
 /// The shaders' block `Frame`.
 struct FrameBlock {
@@ -167,8 +96,8 @@ MeshPainter::GpuMesh MeshPainter::Upload(const Mesh& mesh) {
             }
         }
     }
-    const VertexLayout layout = LayoutFor(mesh);
-    copy.vertices.FillBytes(Packed(std::exchange(mesh.vertices, {}), layout));
+    const VertexLayout layout = VertexLayout::For(mesh);
+    copy.vertices.FillBytes(layout.Packed(std::exchange(mesh.vertices, {})));
     if (std::ranges::any_of(mesh.parts, [](const MeshPart& part) { return part.patches.empty(); })) {
         copy.indices.Fill(mesh.indices);
     }
